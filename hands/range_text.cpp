@@ -1,0 +1,100 @@
+#include "hands/range_text.h"
+
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/number_text.h"
+
+namespace qm {
+
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+
+// The characters a range name may not hold, in the order the message lists them.
+constexpr std::string_view kForbiddenNameChars = "/\\:*?\"<>|";
+
+// A name that stands for exactly one file inside "Ranges".
+bool IsPlainFileName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
+}
+
+std::string_view WeightText(double weight) {
+  if (weight == 1) return "1";
+  if (weight == 0.5) return "0.5";
+  return "0";
+}
+
+}  // namespace
+
+std::string ReadTextFile(const std::filesystem::path& path) { return ReadWholeFile(path); }
+
+bool WriteTextFile(std::string_view text, const std::filesystem::path& path) {
+  std::string content(text);
+  content += kLineEnd;
+  return WriteWholeFile(path, content);
+}
+
+std::filesystem::path GetRangePath(std::string_view name) {
+  return ProgramFolder() / "Ranges" / (std::string(name) + ".txt");
+}
+
+std::string ReadRange(std::string_view name) {
+  std::string text = ReadTextFile(GetRangePath(name));
+  if (text.ends_with(kLineEnd)) text.resize(text.size() - kLineEnd.size());
+  return text;
+}
+
+bool RangeExists(std::string_view name) { return !ReadRange(name).empty(); }
+
+bool SaveRange(std::string_view name, std::string_view text) {
+  if (!IsPlainFileName(name)) return false;
+  return WriteTextFile(text, GetRangePath(name));
+}
+
+double GetHandWeight(std::string_view text, std::string_view hand) {
+  if (hand.empty()) return 0;
+  const size_t at = text.find(hand);
+  if (at == std::string_view::npos) return 0;
+  const size_t close = text.find(')', at);
+  if (close == std::string_view::npos) return 0;
+  // The number starts after the name and the two characters " ("; a short entry has none.
+  const size_t start = at + hand.size() + 2;
+  if (start > close) return 0;
+  return ReadLeadingNumber(text.substr(start, close - start));
+}
+
+std::string FormatRangeText(const std::array<double, kNumHands>& weights) {
+  std::string text;
+  text.reserve(1846);
+  for (int k = 0; k < kNumHands; ++k) {
+    text += GetHandName(k);
+    text += " (";
+    text += WeightText(weights[k]);
+    text += "), ";
+  }
+  return text;
+}
+
+bool ValidateRangeName(std::string_view name) {
+  if (name.empty()) {
+    MsgBox("You must choose a name for this range.", MsgButtons::OKOnly, MsgIcon::Critical,
+           "Error");
+    return false;
+  }
+  if (name.find_first_of(kForbiddenNameChars) != std::string_view::npos) {
+    MsgBox("The following characters are not allowed in the range name: \r\n\r\n" +
+               std::string(kForbiddenNameChars),
+           MsgButtons::OKOnly, MsgIcon::Critical);
+    return false;
+  }
+  if (name != "Temp Range1" && RangeExists(name)) {
+    MsgBox("A range with the name \"" + std::string(name) +
+               "\" already exists.\r\n\r\nPlease choose another name.",
+           MsgButtons::OKOnly, MsgIcon::Critical, "Error");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace qm
