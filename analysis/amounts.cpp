@@ -1,0 +1,19 @@
+#include "analysis/amounts.h"
+
+#include <string>
+
+#include "platform/number_text.h"
+
+namespace qm {
+
+double GetAmount(std::string_view text) {
+  std::string plain;
+  plain.reserve(text.size());
+  for (char c : text)
+    if (c != '$') plain += c;
+  return ReadLeadingNumber(plain);
+}
+
+bool IsNumeric(std::string_view text) { return IsNumericText(text, UserNumberFormat()); }
+
+}  // namespace qm

@@ -1,0 +1,180 @@
+#include "analysis/analysis_run.h"
+
+#include <cstdint>
+
+#include "analysis/equity_table.h"
+#include "analysis/range_equity.h"
+#include "analysis/results_table.h"
+#include "hands/combos.h"
+#include "hands/notation.h"
+#include "hands/range_text.h"
+
+namespace qm {
+
+namespace {
+
+// The run does per class exactly what expanding the ranges into combination lists, capping
+// and averaging does, in the same order of floating-point operations, but on a fixed table
+// of the 1326 holdings (their cards as a bit mask and their class) and on the class weights
+// of each range looked up once per run instead of once per holding and class.
+struct Holding {
+  std::uint64_t cards = 0;
+  int hand = 0;
+};
+
+int DeckPosition(std::string_view card) { return static_cast<int>(kDeckText.find(card) / 3); }
+
+const std::array<Holding, kNumCombos>& Holdings() {
+  static const std::array<Holding, kNumCombos> holdings = [] {
+    std::array<Holding, kNumCombos> table{};
+    const ComboList list = BuildCombos("Xx", "Yy");
+    for (size_t k = 0; k < list.size(); ++k) {
+      table[k].cards = (std::uint64_t{1} << DeckPosition(list[k].Card1)) |
+                       (std::uint64_t{1} << DeckPosition(list[k].Card2));
+      table[k].hand = GetHandIndex(list[k].Hand);
+    }
+    return table;
+  }();
+  return holdings;
+}
+
+// The cards of each class's sample holding.
+const std::array<std::uint64_t, kNumHands>& SampleCards() {
+  static const std::array<std::uint64_t, kNumHands> samples = [] {
+    std::array<std::uint64_t, kNumHands> table{};
+    for (int h = 0; h < kNumHands; ++h) {
+      const std::string sample = GetSampleCards(GetHandName(h));
+      table[h] = (std::uint64_t{1} << DeckPosition(sample.substr(0, 2))) |
+                 (std::uint64_t{1} << DeckPosition(sample.substr(3, 2)));
+    }
+    return table;
+  }();
+  return samples;
+}
+
+using ClassWeights = std::array<double, kNumHands>;
+
+// The weight every live holding of each class gets from the text.
+ClassWeights ReadClassWeights(std::string_view text) {
+  ClassWeights weights{};
+  for (int h = 0; h < kNumHands; ++h) weights[h] = GetHandWeight(text, GetHandName(h));
+  return weights;
+}
+
+// The range's text, read from its file when the record holds none yet.
+void FillRangeText(std::string_view name, std::string& text) {
+  if (text.empty()) text = ReadRange(name);
+}
+
+// Equity against one range (Preflop Call, Equity Only): -1 when no holding has weight.
+double EquityAgainst(int hand, std::uint64_t dead, const ClassWeights& weights) {
+  double weightSum = 0;
+  double equitySum = 0;
+  const std::array<Holding, kNumCombos>& holdings = Holdings();
+  for (const Holding& holding : holdings) {
+    if (holding.cards & dead) continue;
+    const double weight = weights[holding.hand];
+    if (!(weight > 0)) continue;
+    weightSum += weight;
+    equitySum += weight * GetHandEquity(hand, holding.hand);
+  }
+  return weightSum > 0 ? equitySum / weightSum : kNoEquity;
+}
+
+struct RaiseFigures {
+  double equity = kNoEquity;
+  double share = 0;  // the share of the current range that calls
+};
+
+// Preflop Raise: the calling range capped at the current range, its share of the current
+// range, and the equity against it.
+RaiseFigures RaiseAgainst(int hand, std::uint64_t dead, const ClassWeights& current,
+                          const ClassWeights& calling) {
+  double currentSum = 0;
+  double cappedSum = 0;
+  double weightSum = 0;
+  double equitySum = 0;
+  for (const Holding& holding : Holdings()) {
+    const bool live = (holding.cards & dead) == 0;
+    const double cur = live ? current[holding.hand] : 0;
+    const double call = live ? calling[holding.hand] : 0;
+    const double capped = call > cur ? cur : call;
+    currentSum += cur;
+    cappedSum += capped;
+    if (capped > 0) {
+      weightSum += capped;
+      equitySum += capped * GetHandEquity(hand, holding.hand);
+    }
+  }
+  if (cappedSum == 0) return {};
+  return {weightSum > 0 ? equitySum / weightSum : kNoEquity, cappedSum / currentSum};
+}
+
+// The dropped classes of the last class's holding, from the lists as they are expanded; a
+// range without text counts as the range of 169 classes at weight 0.
+std::string DroppedHandsFor(int hand, CalcInfo& info) {
+  const std::string sample = GetSampleCards(GetHandName(hand));
+  const std::string card1 = sample.substr(0, 2), card2 = sample.substr(3, 2);
+  auto expand = [&](const std::string& name, const std::string& text) {
+    std::string withText = text.empty() ? FormatRangeText({}) : text;
+    return LoadRangeCombos(name, card1, card2, withText);
+  };
+  return GetDroppedHands(expand(info.RangeName, info.RangeText),
+                         expand(info.CallingRangeName, info.CallingRangeText));
+}
+
+}  // namespace
+
+double CallEV(double equity, double pot, double call) { return equity * (pot + call) - call; }
+
+double RaiseEV(double share, double equity, double pot, double call, double shove) {
+  return share * (equity * (pot + call + 2 * shove) - (call + shove)) + (1 - share) * pot;
+}
+
+RunOutcome RunAnalysis(CalcInfo& LastCalc, const bool& calculating, const RunHooks& hooks) {
+  const std::int32_t mode = LastCalc.Mode;
+  FillRangeText(LastCalc.RangeName, LastCalc.RangeText);
+  const ClassWeights range = ReadClassWeights(LastCalc.RangeText);
+  ClassWeights calling{};
+  if (mode == kPreflopRaise) {
+    FillRangeText(LastCalc.CallingRangeName, LastCalc.CallingRangeText);
+    calling = ReadClassWeights(LastCalc.CallingRangeText);
+  }
+
+  RunOutcome outcome;
+  outcome.results.reserve(kNumHands * 48);
+  for (int i = 0; i < kNumHands; ++i) {
+    const std::uint64_t dead = SampleCards()[i];
+    ClassFigures& figures = outcome.figures[i];
+    if (mode == kPreflopRaise) {
+      const RaiseFigures raise = RaiseAgainst(i, dead, range, calling);
+      const double pot = hooks.amount(2), call = hooks.amount(3), shove = hooks.amount(4);
+      figures.equity = raise.equity;
+      figures.ev = RaiseEV(raise.share, raise.equity, pot, call, shove);
+      figures.fold = 1 - raise.share;
+      if (i == kNumHands - 1) LastCalc.DroppedHands = DroppedHandsFor(i, LastCalc);
+    } else {
+      figures.equity = EquityAgainst(i, dead, range);
+      if (mode == kPreflopCall) {
+        const double pot = hooks.amount(0), call = hooks.amount(1);
+        figures.ev = CallEV(figures.equity, pot, call);
+      } else {
+        figures.ev = 0;
+      }
+      figures.fold = 1 - 0.0;
+    }
+    outcome.results += FormatResultLine(GetHandName(i), figures.ev, figures.equity, figures.fold);
+    outcome.classesDone = i + 1;
+    hooks.progress(i + 1);
+    if (!calculating) {
+      outcome.results.clear();
+      return outcome;
+    }
+    hooks.yield();
+  }
+  outcome.completed = calculating;
+  if (!outcome.completed) outcome.results.clear();
+  return outcome;
+}
+
+}  // namespace qm
