@@ -110,17 +110,20 @@ RaiseFigures RaiseAgainst(int hand, std::uint64_t dead, const ClassWeights& curr
   return {weightSum > 0 ? equitySum / weightSum : kNoEquity, cappedSum / currentSum};
 }
 
-// The dropped classes of the last class's holding, from the lists as they are expanded; a
-// range without text counts as the range of 169 classes at weight 0.
-std::string DroppedHandsFor(int hand, CalcInfo& info) {
-  const std::string sample = GetSampleCards(GetHandName(hand));
-  const std::string card1 = sample.substr(0, 2), card2 = sample.substr(3, 2);
-  auto expand = [&](const std::string& name, const std::string& text) {
-    std::string withText = text.empty() ? FormatRangeText({}) : text;
-    return LoadRangeCombos(name, card1, card2, withText);
-  };
-  return GetDroppedHands(expand(info.RangeName, info.RangeText),
-                         expand(info.CallingRangeName, info.CallingRangeText));
+// The dropped classes for the holding of one class, from the class weights of the two ranges
+// as the expanded lists would hold them.
+std::string DroppedHandsFor(std::uint64_t dead, const ClassWeights& current,
+                            const ClassWeights& calling) {
+  std::array<int, kNumCombos> hands{};
+  std::array<double, kNumCombos> currentWeights{}, callingWeights{};
+  for (int k = 0; k < kNumCombos; ++k) {
+    const Holding& holding = Holdings()[k];
+    const bool live = (holding.cards & dead) == 0;
+    hands[k] = holding.hand;
+    currentWeights[k] = live ? current[holding.hand] : 0;
+    callingWeights[k] = live ? calling[holding.hand] : 0;
+  }
+  return ListDroppedHands(hands, currentWeights, callingWeights);
 }
 
 }  // namespace
@@ -152,7 +155,7 @@ RunOutcome RunAnalysis(CalcInfo& LastCalc, const bool& calculating, const RunHoo
       figures.equity = raise.equity;
       figures.ev = RaiseEV(raise.share, raise.equity, pot, call, shove);
       figures.fold = 1 - raise.share;
-      if (i == kNumHands - 1) LastCalc.DroppedHands = DroppedHandsFor(i, LastCalc);
+      if (i == kNumHands - 1) LastCalc.DroppedHands = DroppedHandsFor(dead, range, calling);
     } else {
       figures.equity = EquityAgainst(i, dead, range);
       if (mode == kPreflopCall) {

@@ -1,5 +1,6 @@
 #include "hands/notation.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -78,19 +79,30 @@ std::string GetRangeAbbr(std::string_view text) {
 }
 
 std::string GetDroppedHands(const ComboList& current, const ComboList& calling) {
+  const size_t count = std::min(current.size(), calling.size());
+  std::vector<int> hands(count);
+  std::vector<double> currentWeights(count), callingWeights(count);
+  for (size_t k = 0; k < count; ++k) {
+    hands[k] = GetHandIndex(calling[k].Hand);
+    currentWeights[k] = current[k].Weight;
+    callingWeights[k] = calling[k].Weight;
+  }
+  return ListDroppedHands(hands, currentWeights, callingWeights);
+}
+
+std::string ListDroppedHands(std::span<const int> hands, std::span<const double> current,
+                             std::span<const double> calling) {
   std::array<bool, kNumHands> listed{};
   std::string dropped;
-  const size_t count = std::min(current.size(), calling.size());
+  const size_t count = std::min({hands.size(), current.size(), calling.size()});
   for (size_t k = 0; k < count; ++k) {
-    const int hand = GetHandIndex(calling[k].Hand);
-    if (listed[hand]) continue;
-    const double callWeight = calling[k].Weight;
-    const double curWeight = current[k].Weight;
-    if (callWeight != 1 || callWeight <= curWeight) continue;
-    if (curWeight == 0) {
-      dropped += calling[k].Hand + ", ";
-    } else if (curWeight == 0.5) {
-      dropped += calling[k].Hand + " (\u00BD'd), ";
+    const int hand = hands[k];
+    // Only a full calling weight above the current one drops a class: out (0) or halved.
+    if (listed[hand] || calling[k] != 1 || !(calling[k] > current[k])) continue;
+    if (current[k] == 0) {
+      dropped += GetHandName(hand) + ", ";
+    } else if (current[k] == 0.5) {
+      dropped += GetHandName(hand) + " (\u00BD'd), ";
     } else {
       continue;
     }

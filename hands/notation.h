@@ -3,6 +3,7 @@
 // percentages.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,11 @@ std::string GetRangeAbbr(std::string_view text);
 // (written plainly) or halves them (marked " (½'d)"), joined by ", ", each at the place of its
 // first live holding. Both lists are built for the same dead cards.
 std::string GetDroppedHands(const ComboList& current, const ComboList& calling);
+
+// The same over holdings given as their class indexes and their weights in the two ranges,
+// walked as far as all three go.
+std::string ListDroppedHands(std::span<const int> hands, std::span<const double> current,
+                             std::span<const double> calling);
 
 // a / b * 100, rounded to digits decimals with a half going to the even neighbour.
 double GetPercent(double a, double b, int digits);
