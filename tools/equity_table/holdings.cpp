@@ -1,6 +1,7 @@
 #include "tools/equity_table/holdings.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 
 #include "hands/hand_class.h"
@@ -45,6 +46,20 @@ int DistinctOrders(const std::array<unsigned, kNumSuits>& lanes) {
 }
 
 }  // namespace
+
+CardMask CardsFromText(std::string_view text) {
+  CardMask cards = 0;
+  for (size_t i = 0; i < text.size(); i += 3) {
+    const size_t rankPosition = kRankOrder.find(text[i]);
+    const size_t suit = i + 1 < text.size() ? kSuitOrder.find(text[i + 1]) : std::string_view::npos;
+    if (rankPosition == std::string_view::npos || suit == std::string_view::npos ||
+        (i + 2 < text.size() && text[i + 2] != ' '))
+      throw std::invalid_argument("not a card list: " + std::string(text));
+    const int card = MakeCard(kNumRanks - 1 - static_cast<int>(rankPosition), static_cast<int>(suit));
+    cards |= CardBit(card);
+  }
+  return cards;
+}
 
 int HoldingHandIndex(int firstCard, int secondCard) {
   const int high = std::max(CardRank(firstCard), CardRank(secondCard));

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "tools/equity_table/hand_evaluator.h"
@@ -15,6 +16,13 @@ inline constexpr int kNumHoldings = 1326;
 inline constexpr std::int64_t kAllBoards = 2598960;
 inline constexpr std::int64_t kBoardsBesideOneHolding = 2118760;
 inline constexpr std::int64_t kBoardsBesideTwoHoldings = 1712304;
+
+// The suit characters in suit order: suit 0 is "s", 3 is "c".
+inline constexpr std::string_view kSuitOrder = "shdc";
+
+// The cards of a text such as "As Kd 2c" (rank character, suit character, blanks between);
+// throws std::invalid_argument on anything else.
+CardMask CardsFromText(std::string_view text);
 
 struct Holding {
   CardMask mask = 0;
