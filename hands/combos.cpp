@@ -1,5 +1,7 @@
 #include "hands/combos.h"
 
+#include <array>
+
 #include "hands/hand_class.h"
 #include "hands/range_text.h"
 
@@ -57,8 +59,18 @@ ComboList LoadRangeCombos(std::string_view name, std::string_view card1, std::st
   if (text.empty()) text = ReadRange(name);
   if (text.empty()) return {};
   ComboList list = BuildCombos(card1, card2);
-  for (CardCombo& combo : list)
-    if (combo.Weight != 0) combo.Weight = GetHandWeight(text, combo.Hand);
+  // Every holding of a class gets the same weight: look each class up once.
+  std::array<double, kNumHands> weights{};
+  std::array<bool, kNumHands> known{};
+  for (CardCombo& combo : list) {
+    if (combo.Weight == 0) continue;
+    const int hand = GetHandIndex(combo.Hand);
+    if (!known[hand]) {
+      weights[hand] = GetHandWeight(text, combo.Hand);
+      known[hand] = true;
+    }
+    combo.Weight = weights[hand];
+  }
   return list;
 }
 
