@@ -1,0 +1,532 @@
+#include "platform/qt/controls.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QMimeData>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextOption>
+#include <algorithm>
+#include <memory>
+
+#include "platform/qt/twips.h"
+
+namespace qm {
+
+namespace {
+
+Qt::Alignment ToQtAlignment(TextAlign alignment) {
+  switch (alignment) {
+    case TextAlign::RightJustify: return Qt::AlignRight;
+    case TextAlign::Center: return Qt::AlignHCenter;
+    case TextAlign::LeftJustify: break;
+  }
+  return Qt::AlignLeft;
+}
+
+// The single border of a box, drawn inside its edge.
+void DrawSingleBorder(QPainter& painter, const QRect& rect, const QColor& color) {
+  if (rect.width() <= 0 || rect.height() <= 0) return;
+  painter.setPen(QPen(color, 1));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(rect.adjusted(0, 0, -1, -1));
+}
+
+}  // namespace
+
+// ---- Label
+
+Label::Label(QWidget* parent, std::string_view name) : ControlBase(parent, name) {
+  setTextFormat(Qt::PlainText);
+  setWordWrap(true);
+  SetAlignment(TextAlign::LeftJustify);
+}
+
+std::string Label::Caption() const { return ToStdString(text()); }
+
+void Label::SetCaption(std::string_view caption) { setText(ToQString(caption)); }
+
+void Label::SetAlignment(TextAlign alignment) {
+  alignment_ = alignment;
+  setAlignment(ToQtAlignment(alignment) | Qt::AlignTop);
+}
+
+void Label::SetBorderStyle(Border border) {
+  border_ = border;
+  setFrameStyle(border == Border::FixedSingle ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+}
+
+void Label::CopyDesignFrom(const Label& design) {
+  CopyCoreFrom(design);
+  SetCaption(design.Caption());
+  SetAlignment(design.alignment_);
+  SetBorderStyle(design.border_);
+}
+
+// ---- TextBox
+
+TextBox::TextBox(QWidget* parent, std::string_view name) : ControlBase(parent, name) {
+  RelayMouseFrom(viewport());
+  setTabChangesFocus(true);
+  document()->setDocumentMargin(2);
+  SetMultiLine(false);
+  SetBorderStyle(Border::FixedSingle);
+  connect(this, &QPlainTextEdit::textChanged, this, &TextBox::OnTextChanged);
+}
+
+std::string TextBox::Text() const { return ToStdString(toPlainText()); }
+
+void TextBox::SetText(std::string_view text) {
+  const QString value = ToQString(text);
+  if (value == toPlainText()) return;
+  setPlainText(value);
+}
+
+void TextBox::OnTextChanged() {
+  // Qt also reports changes of layout and format; only a different text is a Change.
+  const QString text = toPlainText();
+  if (text == lastText_) return;
+  lastText_ = text;
+  emit Change();
+}
+
+int TextBox::SelStart() const { return textCursor().selectionStart(); }
+
+void TextBox::SetSelStart(int start) {
+  QTextCursor cursor = textCursor();
+  cursor.setPosition(std::clamp(start, 0, static_cast<int>(toPlainText().size())));
+  setTextCursor(cursor);
+}
+
+int TextBox::SelLength() const {
+  const QTextCursor cursor = textCursor();
+  return cursor.selectionEnd() - cursor.selectionStart();
+}
+
+void TextBox::SetSelLength(int length) {
+  QTextCursor cursor = textCursor();
+  const int start = cursor.selectionStart();
+  cursor.setPosition(start);
+  cursor.setPosition(std::clamp(start + length, 0, static_cast<int>(toPlainText().size())),
+                     QTextCursor::KeepAnchor);
+  setTextCursor(cursor);
+}
+
+void TextBox::SetMultiLine(bool multiLine) {
+  multiLine_ = multiLine;
+  setLineWrapMode(multiLine ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void TextBox::SetAlignment(TextAlign alignment) {
+  alignment_ = alignment;
+  QTextOption option = document()->defaultTextOption();
+  option.setAlignment(ToQtAlignment(alignment));
+  document()->setDefaultTextOption(option);
+}
+
+void TextBox::SetBorderStyle(Border border) {
+  border_ = border;
+  setFrameStyle(border == Border::FixedSingle ? QFrame::StyledPanel | QFrame::Sunken
+                                              : QFrame::NoFrame);
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && !multiLine_) {
+    event->accept();
+    return;
+  }
+  QPlainTextEdit::keyPressEvent(event);
+}
+
+void TextBox::insertFromMimeData(const QMimeData* source) {
+  if (multiLine_ || !source->hasText()) {
+    QPlainTextEdit::insertFromMimeData(source);
+    return;
+  }
+  // A pasted text with line breaks stays on the one line.
+  QString text = source->text();
+  text.remove(QLatin1Char('\r'));
+  text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  insertPlainText(text);
+}
+
+void TextBox::CopyDesignFrom(const TextBox& design) {
+  CopyCoreFrom(design);
+  SetMultiLine(design.multiLine_);
+  SetLocked(design.Locked());
+  SetAlignment(design.alignment_);
+  SetBorderStyle(design.border_);
+  SetText(design.Text());
+}
+
+// ---- ComboBox
+
+ComboBox::ComboBox(QWidget* parent, std::string_view name) : ControlBase(parent, name) {
+  SetStyle(ComboStyle::DropdownCombo);
+  connect(this, &QComboBox::currentIndexChanged, this, [this] {
+    if (!quiet_) emit Click();
+  });
+  connect(this, &QComboBox::editTextChanged, this, [this] {
+    if (!quiet_ && style_ == ComboStyle::DropdownCombo) emit Change();
+  });
+}
+
+void ComboBox::Quietly(const auto& change) {
+  const bool wasQuiet = quiet_;
+  quiet_ = true;
+  change();
+  quiet_ = wasQuiet;
+}
+
+void ComboBox::SetStyle(ComboStyle style) {
+  style_ = style;
+  Quietly([this] {
+    const int selected = currentIndex();
+    setEditable(style_ == ComboStyle::DropdownCombo);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCurrentIndex(selected);
+  });
+  if (lineEdit()) RelayMouseFrom(lineEdit());
+}
+
+void ComboBox::AddItem(std::string_view item, int index) {
+  Quietly([&] {
+    const int selected = currentIndex();
+    const int at = index < 0 || index > count() ? count() : index;
+    insertItem(at, ToQString(item));
+    // Qt selects the first entry of an empty list on its own; the selection stays as it was.
+    setCurrentIndex(selected < 0 ? -1 : (at <= selected ? selected + 1 : selected));
+  });
+}
+
+void ComboBox::RemoveItem(int index) {
+  if (index < 0 || index >= count()) return;
+  const int selected = currentIndex();
+  Quietly([&] {
+    removeItem(index);
+    setCurrentIndex(index == selected ? -1 : (index < selected ? selected - 1 : selected));
+  });
+}
+
+void ComboBox::Clear() {
+  Quietly([this] { clear(); });
+}
+
+std::string ComboBox::List(int index) const { return ToStdString(itemText(index)); }
+
+void ComboBox::SetListIndex(int index) {
+  setCurrentIndex(index >= 0 && index < count() ? index : -1);
+}
+
+std::string ComboBox::Text() const {
+  return style_ == ComboStyle::DropdownCombo ? ToStdString(currentText())
+                                             : (currentIndex() < 0 ? "" : List(currentIndex()));
+}
+
+void ComboBox::CopyDesignFrom(const ComboBox& design) {
+  CopyCoreFrom(design);
+  SetStyle(design.style_);
+  Quietly([&] {
+    for (int i = 0; i < design.ListCount(); ++i) AddItem(design.List(i));
+  });
+}
+
+// ---- ListBox
+
+ListBox::ListBox(QWidget* parent, std::string_view name) : ControlBase(parent, name) {
+  RelayMouseFrom(viewport());
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  connect(this, &QListWidget::itemSelectionChanged, this, &ListBox::OnSelectionChanged);
+}
+
+void ListBox::Quietly(const auto& change) {
+  const bool wasQuiet = quiet_;
+  quiet_ = true;
+  change();
+  quiet_ = wasQuiet;
+  // The selection is read afresh; only a change seen outside a quiet edit raises Click.
+  const QList<QListWidgetItem*> selected = selectedItems();
+  listIndex_ = selected.isEmpty() ? -1 : row(selected.front());
+}
+
+void ListBox::OnSelectionChanged() {
+  if (quiet_) return;
+  const QList<QListWidgetItem*> selected = selectedItems();
+  const int index = selected.isEmpty() ? -1 : row(selected.front());
+  if (index == listIndex_) return;
+  listIndex_ = index;
+  emit Click();
+}
+
+void ListBox::AddItem(std::string_view item, int index) {
+  Quietly([&] {
+    insertItem(index < 0 || index > count() ? count() : index, ToQString(item));
+  });
+}
+
+void ListBox::RemoveItem(int index) {
+  if (index < 0 || index >= count()) return;
+  Quietly([&] { std::unique_ptr<QListWidgetItem> removed(takeItem(index)); });
+}
+
+void ListBox::Clear() {
+  Quietly([this] { clear(); });
+}
+
+std::string ListBox::List(int index) const {
+  const QListWidgetItem* entry = item(index);
+  return entry ? ToStdString(entry->text()) : "";
+}
+
+void ListBox::SetListIndex(int index) {
+  if (index >= 0 && index < count()) {
+    setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+  } else {
+    clearSelection();
+  }
+}
+
+std::string ListBox::Text() const { return listIndex_ < 0 ? "" : List(listIndex_); }
+
+void ListBox::CopyDesignFrom(const ListBox& design) {
+  CopyCoreFrom(design);
+  for (int i = 0; i < design.ListCount(); ++i) AddItem(design.List(i));
+}
+
+// ---- CheckBox
+
+CheckBox::CheckBox(QWidget* parent, std::string_view name) : ControlBase(parent, name) {
+  connect(this, &QCheckBox::stateChanged, this, [this] { emit Click(); });
+}
+
+std::string CheckBox::Caption() const { return ToStdString(text()); }
+
+void CheckBox::SetCaption(std::string_view caption) { setText(ToQString(caption)); }
+
+int CheckBox::Value() const {
+  switch (checkState()) {
+    case Qt::Checked: return 1;
+    case Qt::PartiallyChecked: return 2;
+    case Qt::Unchecked: break;
+  }
+  return 0;
+}
+
+void CheckBox::SetValue(int value) {
+  if (value == 2) setTristate(true);
+  setCheckState(value == 1 ? Qt::Checked : value == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+}
+
+void CheckBox::CopyDesignFrom(const CheckBox& design) {
+  CopyCoreFrom(design);
+  SetCaption(design.Caption());
+  const QSignalBlocker quiet(this);  // a copied design is no click
+  SetValue(design.Value());
+}
+
+// ---- CommandButton
+
+CommandButton::CommandButton(QWidget* parent, std::string_view name)
+    : ControlBase(parent, name) {
+  connect(this, &QPushButton::clicked, this, [this] { emit Click(); });
+}
+
+std::string CommandButton::Caption() const { return ToStdString(text()); }
+
+void CommandButton::SetCaption(std::string_view caption) { setText(ToQString(caption)); }
+
+void CommandButton::CopyDesignFrom(const CommandButton& design) {
+  CopyCoreFrom(design);
+  SetCaption(design.Caption());
+}
+
+// ---- Frame
+
+Frame::Frame(QWidget* parent, std::string_view name) : ControlBase(parent, name) {}
+
+void Frame::SetCaption(std::string_view caption) {
+  caption_ = caption;
+  update();
+}
+
+void Frame::SetBorderStyle(Border border) {
+  border_ = border;
+  update();
+}
+
+void Frame::paintEvent(QPaintEvent*) {
+  if (border_ == Border::None) return;
+  QPainter painter(this);
+  const QFontMetrics metrics(font());
+  // The border runs through the middle of the caption's line; the caption breaks it.
+  const int lineY = metrics.height() / 2;
+  DrawSingleBorder(painter, rect().adjusted(0, lineY, 0, 0), palette().color(QPalette::Mid));
+  if (caption_.empty()) return;
+  const QString caption = ToQString(caption_);
+  const QRect textRect(8, 0, metrics.horizontalAdvance(caption) + 4, metrics.height());
+  painter.fillRect(textRect, palette().color(QPalette::Window));
+  painter.setPen(palette().color(QPalette::WindowText));
+  painter.drawText(textRect, Qt::AlignCenter, caption);
+}
+
+void Frame::CopyDesignFrom(const Frame& design) {
+  CopyCoreFrom(design);
+  SetCaption(design.caption_);
+  SetBorderStyle(design.border_);
+}
+
+// ---- PictureBox
+
+PictureBox::PictureBox(QWidget* parent, std::string_view name) : ControlBase(parent, name) {}
+
+void PictureBox::SetPicture(const QPixmap& picture) {
+  picture_ = picture;
+  update();
+}
+
+void PictureBox::SetBorderStyle(Border border) {
+  border_ = border;
+  update();
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (!picture_.isNull()) painter.drawPixmap(0, 0, picture_);
+  if (border_ == Border::FixedSingle)
+    DrawSingleBorder(painter, rect(), palette().color(QPalette::Dark));
+}
+
+void PictureBox::CopyDesignFrom(const PictureBox& design) {
+  CopyCoreFrom(design);
+  SetPicture(design.picture_);
+  SetBorderStyle(design.border_);
+}
+
+// ---- Image
+
+Image::Image(QWidget* parent, std::string_view name) : ControlBase(parent, name) {
+  SetBackStyle(BackMode::Transparent);
+}
+
+void Image::SetPicture(const QPixmap& picture) {
+  picture_ = picture;
+  update();
+}
+
+void Image::SetStretch(bool stretch) {
+  stretch_ = stretch;
+  update();
+}
+
+void Image::SetBorderStyle(Border border) {
+  border_ = border;
+  update();
+}
+
+void Image::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (!picture_.isNull()) {
+    if (stretch_)
+      painter.drawPixmap(rect(), picture_);
+    else
+      painter.drawPixmap(0, 0, picture_);
+  }
+  if (border_ == Border::FixedSingle)
+    DrawSingleBorder(painter, rect(), palette().color(QPalette::Dark));
+}
+
+void Image::CopyDesignFrom(const Image& design) {
+  CopyCoreFrom(design);
+  SetPicture(design.picture_);
+  SetStretch(design.stretch_);
+  SetBorderStyle(design.border_);
+}
+
+// ---- Shape
+
+Shape::Shape(QWidget* parent, std::string_view name) : ControlBase(parent, name) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  SetBackStyle(BackMode::Transparent);
+}
+
+void Shape::SetKind(ShapeKind kind) {
+  kind_ = kind;
+  update();
+}
+
+void Shape::SetFillStyle(FillMode style) {
+  fillStyle_ = style;
+  update();
+}
+
+void Shape::SetFillColor(Color color) {
+  fillColor_ = color;
+  update();
+}
+
+void Shape::SetBorderColor(Color color) {
+  borderColor_ = color;
+  update();
+}
+
+void Shape::SetBorderWidth(int width) {
+  borderWidth_ = std::max(1, width);
+  update();
+}
+
+void Shape::SetBorderStyle(LineStyle style) {
+  borderStyle_ = style;
+  update();
+}
+
+void Shape::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing, kind_ == ShapeKind::RoundedRectangle);
+  // The border lies inside the control's rectangle, as wide as BorderWidth.
+  const bool bordered = borderStyle_ != LineStyle::Transparent;
+  const double inset = bordered ? borderWidth_ / 2.0 : 0.0;
+  const QRectF outline = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
+  const double radius = std::min(outline.width(), outline.height()) / 6.0;
+  const auto drawOutline = [&] {
+    if (kind_ == ShapeKind::RoundedRectangle)
+      painter.drawRoundedRect(outline, radius, radius);
+    else
+      painter.drawRect(outline);
+  };
+  painter.setPen(Qt::NoPen);
+  if (BackStyle() == BackMode::Opaque) {
+    painter.setBrush(ToQColor(BackColor()));
+    drawOutline();
+  }
+  if (fillStyle_ == FillMode::Solid) {
+    painter.setBrush(ToQColor(fillColor_));
+    drawOutline();
+  }
+  if (!bordered) return;
+  static constexpr Qt::PenStyle kPenStyles[] = {Qt::NoPen,       Qt::SolidLine,
+                                                Qt::DashLine,    Qt::DotLine,
+                                                Qt::DashDotLine, Qt::DashDotDotLine};
+  QPen pen(ToQColor(borderColor_), borderWidth_);
+  pen.setStyle(kPenStyles[static_cast<int>(borderStyle_)]);
+  pen.setJoinStyle(Qt::MiterJoin);
+  painter.setPen(pen);
+  painter.setBrush(Qt::NoBrush);
+  drawOutline();
+}
+
+void Shape::CopyDesignFrom(const Shape& design) {
+  CopyCoreFrom(design);
+  kind_ = design.kind_;
+  fillStyle_ = design.fillStyle_;
+  fillColor_ = design.fillColor_;
+  borderColor_ = design.borderColor_;
+  borderWidth_ = design.borderWidth_;
+  borderStyle_ = design.borderStyle_;
+  update();
+}
+
+}  // namespace qm

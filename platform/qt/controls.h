@@ -1,0 +1,339 @@
+// The controls of the windows over Qt widgets: Label, TextBox, ComboBox, ListBox, CheckBox,
+// CommandButton, Frame, PictureBox, Image and Shape, with their VB properties and events.
+// Values set from code behave as the user's own change: a list's ListIndex and a check box's
+// Value raise Click, a text box's Text raises Change.
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <string>
+#include <string_view>
+
+#include "platform/qt/control.h"
+
+namespace qm {
+
+// A caption, word-wrapped inside the label and aligned at the top.
+class Label : public ControlBase<Label, QLabel> {
+  Q_OBJECT
+ public:
+  static constexpr bool kClickOnRelease = true;
+  Label(QWidget* parent, std::string_view name);
+
+  std::string Caption() const;
+  void SetCaption(std::string_view caption);
+  TextAlign Alignment() const { return alignment_; }
+  void SetAlignment(TextAlign alignment);
+  Border BorderStyle() const { return border_; }
+  void SetBorderStyle(Border border);
+  // Everything of the design but the name and index: caption, geometry, look, visibility.
+  void CopyDesignFrom(const Label& design);
+
+ signals:
+  void Click();
+  void MouseDown(int Button, int Shift, double X, double Y);
+  void MouseMove(int Button, int Shift, double X, double Y);
+  void MouseUp(int Button, int Shift, double X, double Y);
+
+ private:
+  TextAlign alignment_ = TextAlign::LeftJustify;
+  Border border_ = Border::None;
+};
+
+// A text box, one line unless MultiLine was set. In one line, Enter raises KeyPress with 13
+// and types nothing.
+class TextBox : public ControlBase<TextBox, QPlainTextEdit> {
+  Q_OBJECT
+ public:
+  static constexpr bool kClickOnRelease = true;
+  TextBox(QWidget* parent, std::string_view name);
+
+  std::string Text() const;
+  // Raises Change when the text differs from the present one.
+  void SetText(std::string_view text);
+  // Caret position and selection, in characters.
+  int SelStart() const;
+  void SetSelStart(int start);
+  int SelLength() const;
+  void SetSelLength(int length);
+  bool MultiLine() const { return multiLine_; }
+  void SetMultiLine(bool multiLine);
+  bool Locked() const { return isReadOnly(); }
+  void SetLocked(bool locked) { setReadOnly(locked); }
+  TextAlign Alignment() const { return alignment_; }
+  void SetAlignment(TextAlign alignment);
+  Border BorderStyle() const { return border_; }
+  void SetBorderStyle(Border border);
+  void CopyDesignFrom(const TextBox& design);
+
+ signals:
+  void Change();
+  void Click();
+  void GotFocus();
+  void LostFocus();
+  void KeyPress(int& KeyAscii);
+  void MouseDown(int Button, int Shift, double X, double Y);
+  void MouseMove(int Button, int Shift, double X, double Y);
+  void MouseUp(int Button, int Shift, double X, double Y);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void insertFromMimeData(const QMimeData* source) override;
+
+ private:
+  void OnTextChanged();
+
+  QString lastText_;
+  bool multiLine_ = false;
+  TextAlign alignment_ = TextAlign::LeftJustify;
+  Border border_ = Border::FixedSingle;
+};
+
+enum class ComboStyle { DropdownCombo = 0, DropdownList = 2 };
+
+// A drop-down list (no typing) or, as DropdownCombo, a box to type in with a list below.
+class ComboBox : public ControlBase<ComboBox, QComboBox> {
+  Q_OBJECT
+ public:
+  ComboBox(QWidget* parent, std::string_view name);
+
+  ComboStyle Style() const { return style_; }
+  void SetStyle(ComboStyle style);
+  // Adds an entry at the end, or before index. The selection does not move.
+  void AddItem(std::string_view item, int index = -1);
+  void RemoveItem(int index);
+  void Clear();
+  int ListCount() const { return count(); }
+  std::string List(int index) const;
+  // The selected entry, -1 for none. Setting another one raises Click.
+  int ListIndex() const { return currentIndex(); }
+  void SetListIndex(int index);
+  // The selected entry's text ("" for none); in a DropdownCombo, the typed text.
+  std::string Text() const;
+  void CopyDesignFrom(const ComboBox& design);
+
+ signals:
+  void Click();
+  void Change();  // typing in a DropdownCombo
+  void GotFocus();
+  void LostFocus();
+  void KeyPress(int& KeyAscii);
+  void MouseDown(int Button, int Shift, double X, double Y);
+  void MouseMove(int Button, int Shift, double X, double Y);
+  void MouseUp(int Button, int Shift, double X, double Y);
+
+ private:
+  // Changes the entries without the selection changes that Qt makes on its own raising Click.
+  void Quietly(const auto& change);
+
+  ComboStyle style_ = ComboStyle::DropdownCombo;
+  bool quiet_ = false;
+};
+
+// A plain list with at most one selected entry.
+class ListBox : public ControlBase<ListBox, QListWidget> {
+  Q_OBJECT
+ public:
+  ListBox(QWidget* parent, std::string_view name);
+
+  void AddItem(std::string_view item, int index = -1);
+  void RemoveItem(int index);
+  void Clear();
+  int ListCount() const { return count(); }
+  std::string List(int index) const;
+  // The selected entry, -1 for none. Setting another one raises Click.
+  int ListIndex() const { return listIndex_; }
+  void SetListIndex(int index);
+  std::string Text() const;
+  void CopyDesignFrom(const ListBox& design);
+
+ signals:
+  void Click();
+  void GotFocus();
+  void LostFocus();
+  void KeyPress(int& KeyAscii);
+  void MouseDown(int Button, int Shift, double X, double Y);
+  void MouseMove(int Button, int Shift, double X, double Y);
+  void MouseUp(int Button, int Shift, double X, double Y);
+
+ private:
+  void OnSelectionChanged();
+  void Quietly(const auto& change);
+
+  int listIndex_ = -1;
+  bool quiet_ = false;
+};
+
+// A check box whose Value is 0 (clear), 1 (ticked) or 2 (greyed). A change of Value, by the
+// user or from code, raises Click.
+class CheckBox : public ControlBase<CheckBox, QCheckBox> {
+  Q_OBJECT
+ public:
+  CheckBox(QWidget* parent, std::string_view name);
+
+  std::string Caption() const;
+  void SetCaption(std::string_view caption);
+  int Value() const;
+  void SetValue(int value);
+  void CopyDesignFrom(const CheckBox& design);
+
+ signals:
+  void Click();
+  void GotFocus();
+  void LostFocus();
+  void KeyPress(int& KeyAscii);
+  void MouseDown(int Button, int Shift, double X, double Y);
+  void MouseMove(int Button, int Shift, double X, double Y);
+  void MouseUp(int Button, int Shift, double X, double Y);
+};
+
+class CommandButton : public ControlBase<CommandButton, QPushButton> {
+  Q_OBJECT
+ public:
+  CommandButton(QWidget* parent, std::string_view name);
+
+  std::string Caption() const;
+  void SetCaption(std::string_view caption);
+  void CopyDesignFrom(const CommandButton& design);
+
+ signals:
+  void Click();
+  void GotFocus();
+  void LostFocus();
+  void KeyPress(int& KeyAscii);
+  void MouseDown(int Button, int Shift, double X, double Y);
+  void MouseMove(int Button, int Shift, double X, double Y);
+  void MouseUp(int Button, int Shift, double X, double Y);
+};
+
+// A container of other controls; with a border it shows its caption at the top left.
+class Frame : public ControlBase<Frame, QFrame> {
+  Q_OBJECT
+ public:
+  static constexpr bool kClickOnRelease = true;
+  Frame(QWidget* parent, std::string_view name);
+
+  std::string Caption() const { return caption_; }
+  void SetCaption(std::string_view caption);
+  Border BorderStyle() const { return border_; }
+  void SetBorderStyle(Border border);
+  void CopyDesignFrom(const Frame& design);
+
+ signals:
+  void Click();
+  void MouseDown(int Button, int Shift, double X, double Y);
+  void MouseMove(int Button, int Shift, double X, double Y);
+  void MouseUp(int Button, int Shift, double X, double Y);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  std::string caption_;
+  Border border_ = Border::FixedSingle;
+};
+
+// A container with a back colour and a picture drawn at its top left, unscaled.
+class PictureBox : public ControlBase<PictureBox, QFrame> {
+  Q_OBJECT
+ public:
+  static constexpr bool kClickOnRelease = true;
+  PictureBox(QWidget* parent, std::string_view name);
+
+  const QPixmap& Picture() const { return picture_; }
+  void SetPicture(const QPixmap& picture);
+  Border BorderStyle() const { return border_; }
+  void SetBorderStyle(Border border);
+  void CopyDesignFrom(const PictureBox& design);
+
+ signals:
+  void Click();
+  void MouseDown(int Button, int Shift, double X, double Y);
+  void MouseMove(int Button, int Shift, double X, double Y);
+  void MouseUp(int Button, int Shift, double X, double Y);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QPixmap picture_;
+  Border border_ = Border::FixedSingle;
+};
+
+// A picture, at its own size or stretched over the control.
+class Image : public ControlBase<Image, QWidget> {
+  Q_OBJECT
+ public:
+  static constexpr bool kClickOnRelease = true;
+  Image(QWidget* parent, std::string_view name);
+
+  const QPixmap& Picture() const { return picture_; }
+  void SetPicture(const QPixmap& picture);
+  bool Stretch() const { return stretch_; }
+  void SetStretch(bool stretch);
+  Border BorderStyle() const { return border_; }
+  void SetBorderStyle(Border border);
+  void CopyDesignFrom(const Image& design);
+
+ signals:
+  void Click();
+  void MouseDown(int Button, int Shift, double X, double Y);
+  void MouseMove(int Button, int Shift, double X, double Y);
+  void MouseUp(int Button, int Shift, double X, double Y);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QPixmap picture_;
+  bool stretch_ = false;
+  Border border_ = Border::None;
+};
+
+enum class ShapeKind { Rectangle = 0, RoundedRectangle = 4 };
+enum class LineStyle { Transparent = 0, Solid = 1, Dash = 2, Dot = 3, DashDot = 4, DashDotDot = 5 };
+enum class FillMode { Solid = 0, Transparent = 1 };
+
+// A drawn rectangle: its back colour when opaque, its fill colour when FillStyle is solid, then
+// its border. A shape takes no mouse input; the pointer reaches what lies under it.
+class Shape : public ControlBase<Shape, QWidget> {
+  Q_OBJECT
+ public:
+  Shape(QWidget* parent, std::string_view name);
+
+  ShapeKind Kind() const { return kind_; }
+  void SetKind(ShapeKind kind);
+  FillMode FillStyle() const { return fillStyle_; }
+  void SetFillStyle(FillMode style);
+  Color FillColor() const { return fillColor_; }
+  void SetFillColor(Color color);
+  Color BorderColor() const { return borderColor_; }
+  void SetBorderColor(Color color);
+  // In pixels, as the border is drawn.
+  int BorderWidth() const { return borderWidth_; }
+  void SetBorderWidth(int width);
+  LineStyle BorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(LineStyle style);
+  void CopyDesignFrom(const Shape& design);
+
+ protected:
+  void ApplyColors() override { update(); }
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  ShapeKind kind_ = ShapeKind::Rectangle;
+  FillMode fillStyle_ = FillMode::Transparent;
+  Color fillColor_ = kBlack;
+  Color borderColor_ = kBlack;
+  int borderWidth_ = 1;
+  LineStyle borderStyle_ = LineStyle::Solid;
+};
+
+}  // namespace qm

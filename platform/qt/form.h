@@ -1,0 +1,90 @@
+// The base of the program's windows: a top-level widget with a caption, geometry in twips,
+// modeless Show and Hide, and the load cycle of Form_Load, Form_QueryUnload and Unload.
+#pragma once
+
+#include <QWidget>
+#include <string>
+#include <string_view>
+
+#include "platform/qt/color.h"
+#include "platform/qt/control.h"
+
+namespace qm {
+
+enum class FormBorder { None = 0, FixedSingle = 1, Sizable = 2 };
+
+// A window's controls are created by its constructor; Load runs Form_Load once, Show loads
+// when needed. Unload, and closing by the close box, run Form_QueryUnload, hide the window and
+// leave it unloaded; whoever keeps the window then drops it (Unloaded), and a later load makes
+// a new one.
+class Form : public QWidget {
+  Q_OBJECT
+ public:
+  explicit Form(std::string_view name);
+  ~Form() override;
+
+  const std::string& Name() const { return name_; }
+  std::string Caption() const;
+  void SetCaption(std::string_view caption);
+
+  // The outer window in twips: position on the screen and size with its frame.
+  double Left() const { return left_; }
+  double Top() const { return top_; }
+  double Width() const;
+  double Height() const;
+  void SetLeft(double left);
+  void SetTop(double top);
+  void SetWidth(double width);
+  void SetHeight(double height);
+  void Move(double left, double top);
+  // The client area in twips, inside the frame.
+  double ScaleWidth() const { return clientWidth_; }
+  double ScaleHeight() const { return clientHeight_; }
+  void SetClientSize(double width, double height);
+
+  FormBorder BorderStyle() const { return border_; }
+  void SetBorderStyle(FormBorder border);
+  void SetMaxButton(bool shown);
+  Color BackColor() const { return backColor_; }
+  void SetBackColor(Color color);
+  void SetFont(const FontSpec& font);
+
+  bool IsLoaded() const { return loaded_; }
+  // Runs Form_Load unless the window is loaded already.
+  void Load();
+  // Loads when needed and shows the window, modeless.
+  void Show();
+  void Hide();
+  // Form_QueryUnload, then the window is hidden and unloaded.
+  void Unload();
+
+ signals:
+  // The window has been unloaded: its keeper drops it and makes a new one for the next load.
+  void Unloaded();
+
+ protected:
+  virtual void Form_Load() {}
+  virtual void Form_QueryUnload() {}
+
+  void closeEvent(QCloseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void FinishUnload();
+  void ApplyPosition();
+  void ApplySize();
+  QSize FrameExtra() const;
+
+  std::string name_;
+  double left_ = 0, top_ = 0;
+  double clientWidth_ = 0, clientHeight_ = 0;
+  FormBorder border_ = FormBorder::Sizable;
+  bool maxButton_ = true;
+  Color backColor_ = kWhite;
+  bool loaded_ = false;
+  bool applying_ = false;
+};
+
+}  // namespace qm

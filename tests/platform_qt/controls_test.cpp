@@ -1,0 +1,415 @@
+// The controls over Qt: twips geometry, colours, fonts, names, and the VB events raised by
+// real clicks and keys and by values set from code.
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/qt/controls.h"
+#include "platform/qt/events.h"
+#include "platform/qt/form.h"
+#include "platform/qt/twips.h"
+
+namespace qm {
+namespace {
+
+// A shown window to put controls on, as the program's windows do.
+class ControlsTest : public ::testing::Test {
+ protected:
+  ControlsTest() {
+    form.SetClientSize(6000, 4500);
+    form.Show();
+  }
+  Form form{"frmTest"};
+};
+
+TEST(ColorTest, HoldsTheStoredBbggrrValue) {
+  constexpr Color selected{0x6A240A};
+  EXPECT_EQ(selected.Red(), 10);
+  EXPECT_EQ(selected.Green(), 36);
+  EXPECT_EQ(selected.Blue(), 106);
+  EXPECT_EQ(Color::FromRgb(10, 36, 106), selected);
+  EXPECT_EQ(ToQColor(selected), QColor(10, 36, 106));
+  EXPECT_EQ(FromQColor(QColor(255, 128, 0)), Color{0x0080FF});
+  EXPECT_EQ(Color{0xFF123456}.Value(), 0x123456u) << "bits above the colour are dropped";
+}
+
+TEST_F(ControlsTest, TwipsAreTheTruthAndPixelsFollowThem) {
+  ASSERT_EQ(TwipsPerPixelX(), 15.0) << "the offscreen screen has 96 logical dpi";
+  struct Case {
+    const char* name;
+    double left, top, width, height;
+    QRect pixels;
+  };
+  const std::vector<Case> cases = {
+      {"whole pixels", 300, 600, 405, 405, QRect(20, 40, 27, 27)},
+      {"a third of a pixel rounds down", 2620, 2620, 430, 100, QRect(175, 175, 28, 6)},
+      {"halves go to the even pixel", 7.5, 22.5, 15, 15, QRect(0, 2, 2, 0)},
+      {"edges round, so neighbours stay flush", 845, 0, 405, 30, QRect(56, 0, 27, 2)},
+  };
+  Label label(&form, "lblTest");
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    label.Move(row.left, row.top, row.width, row.height);
+    EXPECT_EQ(label.Left(), row.left);
+    EXPECT_EQ(label.Top(), row.top);
+    EXPECT_EQ(label.Width(), row.width);
+    EXPECT_EQ(label.Height(), row.height);
+    EXPECT_EQ(label.geometry(), row.pixels);
+  }
+  label.SetTop(2620);
+  label.SetLeft(1000.5);
+  EXPECT_EQ(label.Top(), 2620);
+  EXPECT_EQ(label.Left(), 1000.5);
+}
+
+TEST_F(ControlsTest, NamesColoursFontsAndTips) {
+  Label label(&form, "lblRangeName");
+  EXPECT_EQ(label.objectName(), "lblRangeName");
+  EXPECT_EQ(label.Index(), -1);
+  label.SetIndex(12);
+  EXPECT_EQ(label.objectName(), "lblRangeName(12)");
+  EXPECT_EQ(label.Name(), "lblRangeName");
+
+  label.SetForeColor(0x404000);
+  EXPECT_EQ(label.ForeColor(), Color{0x404000});
+  EXPECT_EQ(label.palette().color(QPalette::WindowText), QColor(0, 0x40, 0x40));
+  EXPECT_FALSE(label.autoFillBackground()) << "no back colour set: the container shows";
+  label.SetBackColor(0xBFE3C5);
+  EXPECT_TRUE(label.autoFillBackground());
+  EXPECT_EQ(label.palette().color(QPalette::Window), QColor(0xC5, 0xE3, 0xBF));
+  label.SetBackStyle(BackMode::Transparent);
+  EXPECT_FALSE(label.autoFillBackground());
+  EXPECT_EQ(label.BackColor(), Color{0xBFE3C5});
+
+  label.SetFont({"Arial", 14.25, true, false});
+  label.SetFontUnderline(true);
+  EXPECT_EQ(label.FontName(), "Arial");
+  EXPECT_EQ(label.FontSize(), 14.25);
+  EXPECT_TRUE(label.FontBold());
+  EXPECT_TRUE(label.FontUnderline());
+  label.SetFontBold(false);
+  EXPECT_FALSE(label.FontBold());
+  EXPECT_TRUE(label.FontUnderline());
+
+  label.SetToolTipText("Pot Size");
+  EXPECT_EQ(label.ToolTipText(), "Pot Size");
+  EXPECT_EQ(label.toolTip(), "Pot Size");
+
+  label.SetCaption("Title");
+  label.SetAlignment(TextAlign::Center);
+  EXPECT_EQ(label.Caption(), "Title");
+  EXPECT_EQ(label.alignment(), Qt::AlignHCenter | Qt::AlignTop);
+
+  EXPECT_TRUE(label.Visible());
+  label.SetVisible(false);
+  EXPECT_FALSE(label.Visible());
+  EXPECT_TRUE(label.isHidden());
+  label.SetEnabled(false);
+  EXPECT_FALSE(label.Enabled());
+  EXPECT_FALSE(label.isEnabled());
+}
+
+TEST_F(ControlsTest, ZOrderBringsAControlInFrontOfItsSiblings) {
+  Label under(&form, "lblUnder");
+  Label over(&form, "lblOver");
+  under.Move(0, 0, 600, 600);
+  over.Move(0, 0, 600, 600);
+  EXPECT_EQ(form.childAt(5, 5), &over);
+  under.ZOrder(0);
+  EXPECT_EQ(form.childAt(5, 5), &under);
+  under.ZOrder(1);
+  EXPECT_EQ(form.childAt(5, 5), &over);
+}
+
+// The events a label raised, in order, with their codes.
+struct EventLog {
+  std::vector<std::string> events;
+  bool shiftSeenByClick = false;
+  void Watch(Label& label) {
+    QObject::connect(&label, &Label::MouseDown, [this](int button, int shift, double x, double y) {
+      events.push_back("down " + Codes(button, shift, x, y));
+    });
+    QObject::connect(&label, &Label::MouseUp, [this](int button, int shift, double x, double y) {
+      events.push_back("up " + Codes(button, shift, x, y));
+    });
+    QObject::connect(&label, &Label::Click, [this] {
+      events.push_back("click");
+      shiftSeenByClick = IsShiftHeld();
+    });
+  }
+  static std::string Codes(int button, int shift, double x, double y) {
+    return std::to_string(button) + " " + std::to_string(shift) + " " +
+           std::to_string(static_cast<int>(x)) + " " + std::to_string(static_cast<int>(y));
+  }
+};
+
+TEST_F(ControlsTest, ClickRaisesMouseDownMouseUpAndClickWithButtonShiftAndTwips) {
+  Label label(&form, "lblNav");
+  label.Move(300, 300, 1500, 450);
+  EventLog log;
+  log.Watch(label);
+
+  QTest::mouseClick(&label, Qt::LeftButton, Qt::NoModifier, QPoint(4, 6));
+  EXPECT_EQ(log.events, (std::vector<std::string>{"down 1 0 60 90", "up 1 0 60 90", "click"}));
+  EXPECT_FALSE(log.shiftSeenByClick);
+
+  log.events.clear();
+  QTest::mouseClick(&label, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier, QPoint(1, 1));
+  EXPECT_EQ(log.events, (std::vector<std::string>{"down 1 3 15 15", "up 1 3 15 15", "click"}));
+  EXPECT_TRUE(log.shiftSeenByClick) << "Shift held for the click being handled";
+
+  log.events.clear();
+  QTest::mouseClick(&label, Qt::RightButton, Qt::NoModifier, QPoint(2, 2));
+  EXPECT_EQ(log.events, (std::vector<std::string>{"down 2 0 30 30", "up 2 0 30 30"}))
+      << "the right button raises no Click";
+
+  log.events.clear();
+  QTest::mouseClick(&label, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+  // The second press of a double click comes as a double-click event.
+  QMouseEvent second(QEvent::MouseButtonDblClick, QPointF(2, 2), label.mapToGlobal(QPointF(2, 2)),
+                     Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&label, &second);
+  QTest::mouseRelease(&label, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+  EXPECT_EQ(std::count(log.events.begin(), log.events.end(), "click"), 2)
+      << "a quick second click is a click too";
+}
+
+TEST_F(ControlsTest, MouseEventsStayWithTheControlAndShapesLetThemThrough) {
+  Frame frame(&form, "frameContent");
+  frame.Move(0, 0, 4500, 3000);
+  Label label(&frame, "lblCards");
+  label.Move(600, 600, 600, 600);
+  Shape shape(&frame, "shapeCardBack");
+  shape.Move(300, 300, 1200, 1200);
+  shape.ZOrder(0);  // over the label, as a shape may lie
+  int frameClicks = 0;
+  int labelClicks = 0;
+  QObject::connect(&frame, &Frame::Click, [&] { ++frameClicks; });
+  QObject::connect(&label, &Label::Click, [&] { ++labelClicks; });
+
+  // Through the window, so that Qt finds the widget under the pointer as for a real click.
+  QTest::mouseClick(form.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+  EXPECT_EQ(labelClicks, 1) << "the shape takes no input; the label under it gets the click";
+  EXPECT_EQ(frameClicks, 0) << "a click on a control is not its container's click";
+  QTest::mouseClick(form.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(150, 150));
+  EXPECT_EQ(frameClicks, 1);
+}
+
+TEST_F(ControlsTest, HandCursorLastsUntilTheNextMove) {
+  Label link(&form, "lblLink");
+  link.Move(0, 0, 1500, 300);
+  bool wantHand = true;
+  QObject::connect(&link, &Label::MouseMove, [&](int, int, double, double) {
+    if (wantHand) ShowHandCursor();
+  });
+  QTest::mouseMove(&link, QPoint(5, 5));
+  EXPECT_EQ(link.cursor().shape(), Qt::PointingHandCursor);
+  wantHand = false;
+  QTest::mouseMove(&link, QPoint(6, 5));
+  EXPECT_EQ(link.cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(ControlsTest, TextBoxRaisesChangeForEveryNewTextFromCodeOrTyping) {
+  TextBox box(&form, "txtNumber");
+  box.Move(300, 300, 1500, 375);
+  QSignalSpy changes(&box, &TextBox::Change);
+  box.SetText("100");
+  EXPECT_EQ(box.Text(), "100");
+  EXPECT_EQ(changes.count(), 1);
+  box.SetText("100");
+  EXPECT_EQ(changes.count(), 1) << "the same text is no change";
+  box.SetText("");
+  EXPECT_EQ(changes.count(), 2);
+
+  box.setFocus();
+  QTest::keyClicks(&box, "=5");
+  EXPECT_EQ(box.Text(), "=5");
+  EXPECT_EQ(changes.count(), 4);
+}
+
+TEST_F(ControlsTest, TextBoxKeyPressCanSwallowOrChangeTheKey) {
+  TextBox box(&form, "txtRangeName");
+  box.Move(300, 300, 3000, 375);
+  std::vector<int> keys;
+  QObject::connect(&box, &TextBox::KeyPress, [&](int& keyAscii) {
+    keys.push_back(keyAscii);
+    if (keyAscii == '*') keyAscii = 0;
+    if (keyAscii == 'a') keyAscii = 'A';
+  });
+  box.setFocus();
+  QTest::keyClicks(&box, "1*a");
+  QTest::keyClick(&box, Qt::Key_Return);
+  QTest::keyClick(&box, Qt::Key_Backspace);
+  EXPECT_EQ(keys, (std::vector<int>{'1', '*', 'a', 13, 8}));
+  EXPECT_EQ(box.Text(), "1") << "* swallowed, a typed as A, Enter types nothing in one line";
+
+  box.SetText("hello");
+  box.SetSelStart(1);
+  box.SetSelLength(3);
+  EXPECT_EQ(box.SelStart(), 1);
+  EXPECT_EQ(box.SelLength(), 3);
+  box.SetSelStart(static_cast<int>(box.Text().size()));
+  EXPECT_EQ(box.SelStart(), 5);
+  EXPECT_EQ(box.SelLength(), 0);
+
+  box.SetMultiLine(true);
+  QTest::keyClick(&box, Qt::Key_Return);
+  EXPECT_EQ(box.Text(), "hello\n");
+}
+
+TEST_F(ControlsTest, FocusRaisesGotFocusAndLostFocus) {
+  TextBox first(&form, "txtNumber");
+  TextBox second(&form, "txtFeedback");
+  first.Move(0, 0, 1500, 375);
+  second.Move(0, 600, 1500, 375);
+  QApplication::setActiveWindow(&form);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  second.SetFocus();
+  QSignalSpy got(&first, &TextBox::GotFocus);
+  QSignalSpy lost(&first, &TextBox::LostFocus);
+  first.SetFocus();
+  EXPECT_EQ(got.count(), 1);
+  second.SetFocus();
+  EXPECT_EQ(lost.count(), 1);
+}
+
+// The list API is the same for drop-down lists and list boxes; so are the rules of Click.
+template <class List>
+void CheckListSelection(List& list) {
+  QSignalSpy clicks(&list, &List::Click);
+  list.AddItem("b");
+  list.AddItem("c");
+  list.AddItem("a", 0);
+  EXPECT_EQ(list.ListCount(), 3);
+  EXPECT_EQ(list.List(0), "a");
+  EXPECT_EQ(list.List(2), "c");
+  EXPECT_EQ(list.ListIndex(), -1) << "adding entries selects nothing";
+  EXPECT_EQ(list.Text(), "");
+  EXPECT_EQ(clicks.count(), 0);
+
+  list.SetListIndex(1);
+  EXPECT_EQ(list.ListIndex(), 1);
+  EXPECT_EQ(list.Text(), "b");
+  EXPECT_EQ(clicks.count(), 1) << "a selection from code raises Click";
+  list.SetListIndex(1);
+  EXPECT_EQ(clicks.count(), 1) << "the same selection again raises nothing";
+  list.AddItem("first", 0);
+  EXPECT_EQ(list.Text(), "b") << "the selection stays on its entry";
+  EXPECT_EQ(clicks.count(), 1);
+
+  list.Clear();
+  EXPECT_EQ(list.ListCount(), 0);
+  EXPECT_EQ(list.ListIndex(), -1);
+  EXPECT_EQ(clicks.count(), 1) << "Clear raises no Click";
+  list.AddItem("x");
+  list.SetListIndex(0);
+  EXPECT_EQ(clicks.count(), 2) << "after Clear, selecting is always a change";
+}
+
+TEST_F(ControlsTest, ComboBoxSelectionFromCodeRaisesClick) {
+  ComboBox chooser(&form, "cmboRanges");
+  chooser.SetStyle(ComboStyle::DropdownList);
+  chooser.Move(300, 300, 3000, 315);
+  CheckListSelection(chooser);
+}
+
+TEST_F(ControlsTest, ListBoxSelectionFromCodeOrUserRaisesClick) {
+  ListBox list(&form, "lstRanges");
+  list.Move(300, 300, 3000, 3000);
+  CheckListSelection(list);
+
+  list.AddItem("y");
+  QSignalSpy clicks(&list, &ListBox::Click);
+  const QRect second = list.visualItemRect(list.item(1));
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, second.center());
+  EXPECT_EQ(list.ListIndex(), 1);
+  EXPECT_EQ(list.Text(), "y");
+  EXPECT_EQ(clicks.count(), 1);
+}
+
+TEST_F(ControlsTest, CheckBoxValueFromCodeOrUserRaisesClick) {
+  CheckBox check(&form, "chkHalf");
+  check.Move(300, 300, 3000, 300);
+  check.SetCaption("Maybe");
+  QSignalSpy clicks(&check, &CheckBox::Click);
+  check.SetValue(1);
+  EXPECT_EQ(check.Value(), 1);
+  EXPECT_EQ(clicks.count(), 1);
+  check.SetValue(1);
+  EXPECT_EQ(clicks.count(), 1) << "the same value raises nothing";
+  QTest::mouseClick(&check, Qt::LeftButton, Qt::NoModifier, QPoint(6, check.height() / 2));
+  EXPECT_EQ(check.Value(), 0);
+  EXPECT_EQ(clicks.count(), 2);
+}
+
+TEST_F(ControlsTest, CommandButtonRaisesClick) {
+  CommandButton ok(&form, "cmdOK");
+  ok.Move(300, 300, 1200, 450);
+  ok.SetCaption("OK");
+  EXPECT_EQ(ok.Caption(), "OK");
+  QSignalSpy clicks(&ok, &CommandButton::Click);
+  QTest::mouseClick(&ok, Qt::LeftButton);
+  EXPECT_EQ(clicks.count(), 1);
+}
+
+// The colour of one pixel of a control as drawn.
+QColor PixelOf(QWidget& widget, QPoint at) { return widget.grab().toImage().pixelColor(at); }
+
+TEST_F(ControlsTest, ShapeDrawsBackFillAndBorder) {
+  Shape shape(&form, "shapeRangeManager");
+  shape.Move(300, 300, 600, 600);  // 40 x 40 pixels
+  shape.SetBackStyle(BackMode::Opaque);
+  shape.SetBackColor(0xC0C0C0);
+  shape.SetBorderColor(0x404040);
+  EXPECT_EQ(PixelOf(shape, {20, 20}), QColor(0xC0, 0xC0, 0xC0));
+  EXPECT_EQ(PixelOf(shape, {0, 20}), QColor(0x40, 0x40, 0x40));
+
+  shape.SetFillStyle(FillMode::Solid);
+  shape.SetFillColor(0x0000FF);
+  EXPECT_EQ(PixelOf(shape, {20, 20}), QColor(255, 0, 0)) << "a solid fill lies over the back";
+
+  shape.SetBorderWidth(3);
+  EXPECT_EQ(PixelOf(shape, {2, 20}), QColor(0x40, 0x40, 0x40));
+  shape.SetBorderWidth(1);
+  shape.SetBorderStyle(LineStyle::Dot);
+  int borderPixels = 0;
+  for (int y = 0; y < 40; ++y) borderPixels += PixelOf(shape, {0, y}) == QColor(0x40, 0x40, 0x40);
+  EXPECT_GT(borderPixels, 5);
+  EXPECT_LT(borderPixels, 35) << "a dotted border leaves gaps";
+
+  shape.SetBackStyle(BackMode::Transparent);
+  shape.SetFillStyle(FillMode::Transparent);
+  shape.SetBorderStyle(LineStyle::Transparent);
+  EXPECT_EQ(PixelOf(shape, {20, 20}), form.palette().color(QPalette::Window))
+      << "a transparent shape shows its window";
+}
+
+TEST_F(ControlsTest, ImageDrawsItsPictureStretchedOrNot) {
+  QPixmap picture(2, 2);
+  picture.fill(QColor(0, 128, 0));
+  Image image(&form, "imgSave");
+  image.Move(0, 0, 480, 480);
+  image.SetPicture(picture);
+  EXPECT_EQ(PixelOf(image, {1, 1}), QColor(0, 128, 0));
+  EXPECT_NE(PixelOf(image, {20, 20}), QColor(0, 128, 0));
+  image.SetStretch(true);
+  EXPECT_EQ(PixelOf(image, {20, 20}), QColor(0, 128, 0));
+}
+
+TEST_F(ControlsTest, PictureBoxHoldsControlsOverItsBackColour) {
+  PictureBox bar(&form, "picProgBar");
+  bar.Move(300, 300, 1500, 495);
+  bar.SetBorderStyle(Border::None);
+  bar.SetBackColor(0xBA561B);
+  EXPECT_EQ(PixelOf(bar, {10, 10}), QColor(27, 86, 186));
+  Label inside(&bar, "lblInside");
+  inside.Move(150, 0, 300, 300);
+  EXPECT_EQ(inside.geometry().topLeft(), QPoint(10, 0)) << "twips inside the container";
+}
+
+}  // namespace
+}  // namespace qm
