@@ -1,6 +1,6 @@
 #include "analysis/equity_table.h"
 
-#include <regex>
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +26,27 @@ std::vector<std::string> SplitAtBlanks(std::string_view row) {
 }
 
 std::string ValueText(int a, int b) { return SplitAtBlanks(EquityRows[a])[b]; }
+
+bool AllDigits(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// "0." and 1 to maxDecimals decimals, the last not 0.
+bool IsPlainText(std::string_view text, size_t maxDecimals) {
+  if (!text.starts_with("0.") || text.size() < 3 || text.size() > 2 + maxDecimals) return false;
+  return AllDigits(text.substr(2)) && text.back() != '0';
+}
+
+// A digit 1 to 9, then at most 14 decimals without trailing zeros, then "E-02".
+bool IsExponentText(std::string_view text) {
+  if (!text.ends_with("E-02")) return false;
+  text.remove_suffix(4);
+  if (text.empty() || text[0] < '1' || text[0] > '9') return false;
+  if (text.size() == 1) return true;
+  const std::string_view decimals = text.substr(2);
+  return text[1] == '.' && !decimals.empty() && decimals.size() <= 14 && AllDigits(decimals) &&
+         decimals.back() != '0';
+}
 
 // A lookup before the table is loaded can only be seen in a process of its own, as CTest runs
 // each test; run together with the others, the table is already loaded.
@@ -59,9 +80,6 @@ TEST_F(EquityTable, EveryRowSplitsIntoItsValuesAndAnEmptyLastPiece) {
 }
 
 TEST_F(EquityTable, ValuesAreWrittenAsTheirRuleSays) {
-  const std::regex upper("0\\.[0-9]{0,5}[1-9]");
-  const std::regex plain("0\\.[0-9]{0,14}[1-9]");
-  const std::regex exponent("[1-9]\\.[0-9]{0,13}[1-9]E-02");
   int exponentForms = 0;
   for (int a = 0; a < kNumHands; ++a) {
     for (int b = 0; b < kNumHands; ++b) {
@@ -70,12 +88,12 @@ TEST_F(EquityTable, ValuesAreWrittenAsTheirRuleSays) {
       if (a == b) {
         EXPECT_EQ(text, "0.5");
       } else if (a < b) {
-        EXPECT_TRUE(std::regex_match(text, upper));
+        EXPECT_TRUE(IsPlainText(text, 6));
         EXPECT_GE(GetHandEquity(a, b), 0.1);
-      } else if (std::regex_match(text, exponent)) {
+      } else if (IsExponentText(text)) {
         ++exponentForms;
       } else {
-        EXPECT_TRUE(std::regex_match(text, plain));
+        EXPECT_TRUE(IsPlainText(text, 15));
       }
     }
   }

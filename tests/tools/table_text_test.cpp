@@ -1,7 +1,6 @@
 #include "tools/equity_table/table_text.h"
 
 #include <cstdint>
-#include <regex>
 #include <string>
 #include <vector>
 
