@@ -150,8 +150,9 @@ void Form::closeEvent(QCloseEvent* event) {
 
 void Form::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
-  // Moved by the user or the window system: the twips follow the new pixel position.
-  if (applying_) return;
+  // Moved by the user or the window system: the twips follow the new pixel position. While
+  // the window is being shown, its frame is not placed yet.
+  if (applying_ || !isVisible()) return;
   const QPoint at = frameGeometry().topLeft();
   if (at.x() != TwipsToPixelsX(left_)) left_ = at.x() * TwipsPerPixelX();
   if (at.y() != TwipsToPixelsY(top_)) top_ = at.y() * TwipsPerPixelY();
@@ -159,7 +160,7 @@ void Form::moveEvent(QMoveEvent* event) {
 
 void Form::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (applying_) return;
+  if (applying_ || !isVisible()) return;
   if (width() != TwipsToPixelsX(clientWidth_)) clientWidth_ = width() * TwipsPerPixelX();
   if (height() != TwipsToPixelsY(clientHeight_)) clientHeight_ = height() * TwipsPerPixelY();
 }
