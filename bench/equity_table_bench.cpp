@@ -32,27 +32,25 @@ void BM_LoadEquityTable(benchmark::State& state) {
 BENCHMARK(BM_LoadEquityTable)->Unit(benchmark::kMillisecond);
 
 // One lookup per ordered class pair, by hand index and by name.
-void BM_GetHandEquityByIndex(benchmark::State& state) {
+template <typename Lookup>
+void LookUpEveryPair(benchmark::State& state, Lookup lookup) {
   LoadEquityTable();
   for (auto _ : state) {
     double sum = 0;
     for (int a = 0; a < kNumHands; ++a)
-      for (int b = 0; b < kNumHands; ++b) sum += GetHandEquity(a, b);
+      for (int b = 0; b < kNumHands; ++b) sum += lookup(a, b);
     benchmark::DoNotOptimize(sum);
   }
   state.SetItemsProcessed(state.iterations() * kNumHands * kNumHands);
 }
+
+void BM_GetHandEquityByIndex(benchmark::State& state) {
+  LookUpEveryPair(state, [](int a, int b) { return GetHandEquity(a, b); });
+}
 BENCHMARK(BM_GetHandEquityByIndex);
 
 void BM_GetHandEquityByName(benchmark::State& state) {
-  LoadEquityTable();
-  for (auto _ : state) {
-    double sum = 0;
-    for (int a = 0; a < kNumHands; ++a)
-      for (int b = 0; b < kNumHands; ++b) sum += GetHandEquity(GetHandName(a), GetHandName(b));
-    benchmark::DoNotOptimize(sum);
-  }
-  state.SetItemsProcessed(state.iterations() * kNumHands * kNumHands);
+  LookUpEveryPair(state, [](int a, int b) { return GetHandEquity(GetHandName(a), GetHandName(b)); });
 }
 BENCHMARK(BM_GetHandEquityByName);
 

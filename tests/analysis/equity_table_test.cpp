@@ -100,29 +100,6 @@ TEST_F(EquityTable, ValuesAreWrittenAsTheirRuleSays) {
   EXPECT_EQ(exponentForms, 7);
 }
 
-TEST_F(EquityTable, ExponentFormsStandAtTheirPlaces) {
-  struct Case {
-    const char* row;
-    const char* col;
-    const char* text;
-    double value;
-  };
-  const std::vector<Case> cases = {
-      {"A6o", "AA", "6.43820000000001E-02", 0.0643820000000001},
-      {"K2o", "KK", "5.37339999999999E-02", 0.0537339999999999},
-      {"Q8o", "QQ", "7.92119999999999E-02", 0.0792119999999999},
-      {"Q5o", "QQ", "6.95789999999999E-02", 0.0695789999999999},
-      {"J4o", "JJ", "6.82739999999999E-02", 0.0682739999999999},
-      {"T6o", "TT", "8.57599999999999E-02", 0.0857599999999999},
-      {"T2o", "TT", "6.29690000000001E-02", 0.0629690000000001},
-  };
-  for (const Case& row : cases) {
-    SCOPED_TRACE(std::string(row.row) + " against " + row.col);
-    EXPECT_EQ(ValueText(GetHandIndex(row.row), GetHandIndex(row.col)), row.text);
-    EXPECT_EQ(GetHandEquity(row.row, row.col), row.value);
-  }
-}
-
 TEST_F(EquityTable, MirroredValuesAddUpToOneAndTheDiagonalIsHalf) {
   double smallest = 1;
   double largest = 0;
@@ -141,13 +118,17 @@ TEST_F(EquityTable, MirroredValuesAddUpToOneAndTheDiagonalIsHalf) {
   EXPECT_EQ(largest, GetHandEquity("KK", "K2o"));
 }
 
-TEST_F(EquityTable, TellingValues) {
+TEST_F(EquityTable, TellingValuesAndExponentFormsStandAtTheirPlaces) {
   struct Case {
     const char* row;
     const char* col;
     const char* text;
   };
   const std::vector<Case> cases = {
+      {"A6o", "AA", "6.43820000000001E-02"},  {"K2o", "KK", "5.37339999999999E-02"},
+      {"Q8o", "QQ", "7.92119999999999E-02"},  {"Q5o", "QQ", "6.95789999999999E-02"},
+      {"J4o", "JJ", "6.82739999999999E-02"},  {"T6o", "TT", "8.57599999999999E-02"},
+      {"T2o", "TT", "6.29690000000001E-02"},
       {"AA", "KK", "0.819461"},   {"KK", "AA", "0.180539"},  {"AA", "AKs", "0.878595"},
       {"AA", "AKo", "0.931719"},  {"AKs", "AKo", "0.524921"}, {"AKo", "AKs", "0.475079"},
       {"AA", "22", "0.822167"},   {"22", "AA", "0.177833"},  {"AKs", "22", "0.498933"},
@@ -159,6 +140,8 @@ TEST_F(EquityTable, TellingValues) {
     EXPECT_EQ(ValueText(GetHandIndex(row.row), GetHandIndex(row.col)), row.text);
     EXPECT_EQ(GetHandEquity(row.row, row.col), ReadLeadingNumber(row.text));
   }
+  // The exponent form reads as a small number.
+  EXPECT_EQ(GetHandEquity("A6o", "AA"), 0.0643820000000001);
 }
 
 TEST_F(EquityTable, RowOfAaBeginsWithItsSuitedAndOffsuitAces) {

@@ -22,6 +22,9 @@ std::vector<Holding> MakeHoldings() {
           {CardBit(first) | CardBit(second), {first, second}, HoldingHandIndex(first, second)});
     }
   }
+  std::stable_sort(holdings.begin(), holdings.end(), [](const Holding& x, const Holding& y) {
+    return x.handIndex < y.handIndex;
+  });
   return holdings;
 }
 

@@ -33,7 +33,7 @@ struct Holding {
 // The hand index (0..168) of the holding of two different cards.
 int HoldingHandIndex(int firstCard, int secondCard);
 
-// Every holding, ordered by its first card and then its second.
+// Every holding, by hand index, and within a class by its first card and then its second.
 const std::vector<Holding>& AllHoldings();
 
 // The masks of the 52 single cards, in card order.

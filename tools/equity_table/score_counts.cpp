@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <thread>
+#include <utility>
 
 namespace qm {
 
@@ -11,6 +12,29 @@ namespace {
 
 constexpr int kHoldingBits = 11;  // holding numbers below 2,048 in a sort key
 constexpr std::uint64_t kHoldingMask = (1u << kHoldingBits) - 1;
+
+// Sorts sort keys by their value (the bits above the holding), least significant digit first:
+// three counting passes of ten bits each over the 30 bits of a hand value. The keys end up in
+// scratch; keys is left in some other order.
+void SortByValue(std::uint64_t* keys, std::uint64_t* scratch, int count) {
+  constexpr int kDigitBits = 10;
+  constexpr int kPasses = 3;
+  constexpr std::uint64_t kDigitMask = (1u << kDigitBits) - 1;
+  static_assert(kDigitBits * kPasses >= 30 && kPasses % 2 == 1);
+  std::array<std::array<int, 1 << kDigitBits>, kPasses> starts{};
+  for (int i = 0; i < count; ++i)
+    for (int pass = 0; pass < kPasses; ++pass)
+      ++starts[pass][(keys[i] >> (kHoldingBits + kDigitBits * pass)) & kDigitMask];
+  for (auto& digitStarts : starts) {
+    int start = 0;
+    for (int& digitStart : digitStarts) start += std::exchange(digitStart, start);
+  }
+  for (int pass = 0; pass < kPasses; ++pass) {
+    const int shift = kHoldingBits + kDigitBits * pass;
+    for (int i = 0; i < count; ++i) scratch[starts[pass][(keys[i] >> shift) & kDigitMask]++] = keys[i];
+    std::swap(keys, scratch);
+  }
+}
 
 int SlotOf(int card, int otherCard) {
   return 2 * CardRank(otherCard) + (CardSuit(otherCard) == CardSuit(card) ? 1 : 0);
@@ -21,10 +45,12 @@ int SlotOf(int card, int otherCard) {
 ScoreAccumulator::ScoreAccumulator()
     : scores_(kNumHands * kRowStride, 0),
       sharedScores_(kNumRanks * kNumSlots * kSlotStride, 0),
-      keys_(kNumHoldings, 0) {
+      keys_(kNumHoldings, 0),
+      sortedKeys_(kNumHoldings, 0) {
   for (const Holding& holding : AllHoldings()) {
     const auto [first, second] = holding.cards;
     handIndex_.push_back(static_cast<std::uint8_t>(holding.handIndex));
+    cards_.push_back({static_cast<std::uint8_t>(first), static_cast<std::uint8_t>(second)});
     slots_.push_back({static_cast<std::uint8_t>(SlotOf(first, second)),
                       static_cast<std::uint8_t>(SlotOf(second, first))});
   }
@@ -39,6 +65,10 @@ ScoreAccumulator::ScoreAccumulator()
   }
 }
 
+int ScoreAccumulator::HoldingAt(int sortedPosition) const {
+  return static_cast<int>(sortedKeys_[sortedPosition] & kHoldingMask);
+}
+
 void ScoreAccumulator::AddBoard(const Board& board) {
   const std::vector<Holding>& holdings = AllHoldings();
   int liveCount = 0;
@@ -47,47 +77,43 @@ void ScoreAccumulator::AddBoard(const Board& board) {
     const HandValue value = EvaluateHand(board.cards | holdings[h].mask);
     keys_[liveCount++] = static_cast<std::uint64_t>(value) << kHoldingBits | h;
   }
-  std::sort(keys_.begin(), keys_.begin() + liveCount);
+  SortByValue(keys_.data(), sortedKeys_.data(), liveCount);
   AddGroupScores(liveCount, board.weight);
   AddSharedCardScores(board.weight);
 }
 
+void ScoreAccumulator::AddToCardLists(int sortedPosition, int group) {
+  const int h = HoldingAt(sortedPosition);
+  for (int side = 0; side < 2; ++side) {
+    const int card = cards_[h][side];
+    cardLists_[card][cardListSizes_[card]++] = {static_cast<std::uint16_t>(group), slots_[h][side]};
+  }
+}
+
 void ScoreAccumulator::AddGroupScores(int liveCount, int weight) {
-  const std::vector<Holding>& holdings = AllHoldings();
-  // 2 * weight * the live holdings of each class valued below the current group.
-  alignas(64) std::array<std::int32_t, kRowStride> below{};
-  std::array<std::int32_t, kNumHands> groupCounts{};
-  std::array<int, kNumHands> groupHands{};
+  // Per class, weight times 2 for each live holding valued below the current group and 1 for
+  // each in it: what a holding of the group scores against that class.
+  alignas(64) std::array<std::int32_t, kRowStride> scoreAgainst{};
   int group = 0;
   for (int begin = 0; begin < liveCount; ++group) {
-    const std::uint64_t value = keys_[begin] >> kHoldingBits;
+    const std::uint64_t value = sortedKeys_[begin] >> kHoldingBits;
     int end = begin;
-    while (end < liveCount && keys_[end] >> kHoldingBits == value) ++end;
-
-    int handCount = 0;
-    for (int k = begin; k < end; ++k) {
-      const int h = static_cast<int>(keys_[k] & kHoldingMask);
-      std::int32_t* row = &scores_[handIndex_[h] * kRowStride];
-      for (int b = 0; b < kRowStride; ++b) row[b] += below[b];
-      if (groupCounts[handIndex_[h]]++ == 0) groupHands[handCount++] = handIndex_[h];
-      for (int side = 0; side < 2; ++side) {
-        const int card = holdings[h].cards[side];
-        cardLists_[card][cardListSizes_[card]++] = {static_cast<std::uint16_t>(group),
-                                                    slots_[h][side]};
-      }
-    }
-    // Ties within the group. Each holding ties with itself here and again in the lists of both
-    // its cards, which are taken out; counting it twice here leaves it out in the end.
-    for (int i = 0; i < handCount; ++i) {
-      const int a = groupHands[i];
+    while (end < liveCount && sortedKeys_[end] >> kHoldingBits == value) ++end;
+    for (int k = begin; k < end; ++k) scoreAgainst[handIndex_[HoldingAt(k)]] += weight;
+    // The sort keeps the holdings' order within a group, so a class's holdings stand together.
+    for (int k = begin; k < end;) {
+      const int a = handIndex_[HoldingAt(k)];
+      int next = k;
+      for (; next < end && handIndex_[HoldingAt(next)] == a; ++next) AddToCardLists(next, group);
+      const std::int32_t count = next - k;
       std::int32_t* row = &scores_[a * kRowStride];
-      for (int j = 0; j < handCount; ++j) row[groupHands[j]] += weight * groupCounts[a] * groupCounts[groupHands[j]];
-      row[a] += weight * groupCounts[a];
+      for (int b = 0; b < kRowStride; ++b) row[b] += count * scoreAgainst[b];
+      // Each holding tied with itself just now, and does again in the lists of both its cards,
+      // which are taken out: counted once more here, it is left out in the end.
+      selfTies_[a] += weight * count;
+      k = next;
     }
-    for (int i = 0; i < handCount; ++i) {
-      below[groupHands[i]] += 2 * weight * groupCounts[groupHands[i]];
-      groupCounts[groupHands[i]] = 0;
-    }
+    for (int k = begin; k < end; ++k) scoreAgainst[handIndex_[HoldingAt(k)]] += weight;
     begin = end;
   }
 }
@@ -97,16 +123,17 @@ void ScoreAccumulator::AddSharedCardScores(int weight) {
     const auto& list = cardLists_[card];
     const int size = cardListSizes_[card];
     std::int32_t* block = &sharedScores_[CardRank(card) * kNumSlots * kSlotStride];
-    alignas(64) std::array<std::int32_t, kSlotStride> below{};
+    // As in AddGroupScores, by slot.
+    alignas(64) std::array<std::int32_t, kSlotStride> scoreAgainst{};
     for (int begin = 0; begin < size;) {
       int end = begin;
       while (end < size && list[end].group == list[begin].group) ++end;
+      for (int m = begin; m < end; ++m) scoreAgainst[list[m].slot] += weight;
       for (int k = begin; k < end; ++k) {
         std::int32_t* row = block + list[k].slot * kSlotStride;
-        for (int s = 0; s < kSlotStride; ++s) row[s] += below[s];
-        for (int m = begin; m < end; ++m) row[list[m].slot] += weight;
+        for (int s = 0; s < kSlotStride; ++s) row[s] += scoreAgainst[s];
       }
-      for (int m = begin; m < end; ++m) below[list[m].slot] += 2 * weight;
+      for (int m = begin; m < end; ++m) scoreAgainst[list[m].slot] += weight;
       begin = end;
     }
     cardListSizes_[card] = 0;
@@ -114,8 +141,10 @@ void ScoreAccumulator::AddSharedCardScores(int weight) {
 }
 
 void ScoreAccumulator::AddTo(ScoreMatrix& totals) const {
-  for (int a = 0; a < kNumHands; ++a)
+  for (int a = 0; a < kNumHands; ++a) {
     for (int b = 0; b < kNumHands; ++b) totals[a * kNumHands + b] += scores_[a * kRowStride + b];
+    totals[a * kNumHands + a] += selfTies_[a];
+  }
   for (int rank = 0; rank < kNumRanks; ++rank) {
     for (int x = 0; x < kNumSlots; ++x) {
       for (int y = 0; y < kNumSlots; ++y) {

@@ -41,23 +41,29 @@ class ScoreAccumulator {
     std::uint8_t slot;
   };
 
+  int HoldingAt(int sortedPosition) const;
+  void AddToCardLists(int sortedPosition, int group);
   void AddGroupScores(int liveCount, int weight);
   void AddSharedCardScores(int weight);
 
-  // Per holding: its class, and its slot as seen from each of its two cards.
+  // Per holding: its class, its cards, and its slot as seen from each of its two cards.
   std::vector<std::uint8_t> handIndex_;
+  std::vector<std::array<std::uint8_t, 2>> cards_;
   std::vector<std::array<std::uint8_t, 2>> slots_;
   // The class of each slot as seen from a card of each rank.
   std::array<std::array<std::uint8_t, kNumSlots>, kNumRanks> slotHandIndex_{};
 
   // Scores of all pairs of live holdings, card-disjoint or not, by class pair.
   std::vector<std::int32_t> scores_;
+  // Weight times the live holdings of each class: one more tie of each holding with itself.
+  std::array<std::int32_t, kNumHands> selfTies_{};
   // Scores of the pairs that share a card, by the shared card's rank and the two slots.
   std::vector<std::int32_t> sharedScores_;
 
-  // Scratch space of one board: value << 11 | holding, and the live holdings of each card in
-  // order of value with the number of their group of equal value.
+  // Scratch space of one board: value << 11 | holding, as evaluated and sorted by value, and the
+  // live holdings of each card in order of value with the number of their group of equal value.
   std::vector<std::uint64_t> keys_;
+  std::vector<std::uint64_t> sortedKeys_;
   std::array<std::array<CardListEntry, kNumCards>, kNumCards> cardLists_{};
   std::array<int, kNumCards> cardListSizes_{};
 };
