@@ -1,0 +1,21 @@
+// A synchronous HTTP GET for the version check and the feedback form: the window waits for
+// the reply, and every failure reads as an empty reply.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qm {
+
+// The body of the reply to a GET of url (http or https), byte for byte; "" when the URL is not
+// one of these, the connection fails, the server answers with an error status, or no complete
+// reply has come within timeoutMs milliseconds. While it waits, events other than the user's
+// input (timers, painting, the network) are handled, so the windows are drawn but cannot be
+// used. Needs the application object; call it from the window thread.
+std::string HttpGet(std::string_view url, int timeoutMs);
+
+// Whether url is an http or https URL with a host: the only kind the program fetches or hands
+// to the browser.
+bool IsWebUrl(std::string_view url);
+
+}  // namespace qm

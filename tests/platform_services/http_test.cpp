@@ -1,0 +1,131 @@
+#include "platform/qt/http.h"
+
+#include <QTimer>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/platform_services/local_http_server.h"
+
+namespace qm {
+namespace {
+
+using test::LocalHttpServer;
+
+// Long enough for any reply of the local server, even under the sanitizers.
+constexpr int kGenerousTimeoutMs = 30000;
+
+std::string VariedBytes(std::size_t size) {
+  std::string bytes(size, '\0');
+  for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 7919 + i / 251) % 256);
+  return bytes;
+}
+
+TEST(HttpGetTest, ReturnsTheBodyWhole) {
+  const std::string large = VariedBytes(3 * 1024 * 1024 + 123);
+  struct Case {
+    const char* name;
+    std::string response;
+    int pieceSize;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {"version page", LocalHttpServer::Response(200, "0.95\r\n"), 0, "0.95\r\n"},
+      {"body in pieces of a few bytes", LocalHttpServer::Response(200, "message sent, thanks"), 3,
+       "message sent, thanks"},
+      {"large body in chunked encoding, written in pieces",
+       LocalHttpServer::ChunkedResponse(large, 64 * 1024), 256 * 1024, large},
+      {"body ended by closing the connection", LocalHttpServer::CloseDelimitedResponse(large),
+       100 * 1000, large},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    LocalHttpServer server;
+    server.Reply("/quillmoor/register/ver.html", row.response, row.pieceSize);
+    const std::string body =
+        HttpGet(server.Url("/quillmoor/register/ver.html"), kGenerousTimeoutMs);
+    EXPECT_EQ(body.size(), row.expected.size());
+    EXPECT_TRUE(body == row.expected) << "the body differs from what the server sent";
+    EXPECT_EQ(server.Requests(), std::vector<std::string>{"/quillmoor/register/ver.html"});
+  }
+}
+
+TEST(HttpGetTest, EveryFailureGivesTheEmptyText) {
+  struct Case {
+    const char* name;
+    std::string response;
+  };
+  const std::vector<Case> cases = {
+      {"empty body", LocalHttpServer::Response(200, "")},
+      {"not found, with a body", LocalHttpServer::Response(404, "<html>Not Found</html>")},
+      {"server error, with a body", LocalHttpServer::Response(500, "<html>oops</html>")},
+      {"connection closed before the whole body",
+       "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n"
+       "Connection: close\r\n\r\nonly part"},
+      {"no HTTP at all", "SSH-2.0-OpenSSH\r\n"},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    LocalHttpServer server;
+    server.Reply("/page", row.response);
+    EXPECT_EQ(HttpGet(server.Url("/page"), kGenerousTimeoutMs), "");
+    // Qt asks again after a reply it cannot read; each time the request arrived.
+    EXPECT_GE(server.Requests().size(), 1u);
+  }
+}
+
+TEST(HttpGetTest, RefusedConnectionGivesTheEmptyText) {
+  const std::string url =
+      "http://127.0.0.1:" + std::to_string(LocalHttpServer::ClosedPort()) + "/ver.html";
+  EXPECT_EQ(HttpGet(url, kGenerousTimeoutMs), "");
+}
+
+TEST(HttpGetTest, ServerThatNeverAnswersGivesTheEmptyTextAfterTheTimeOut) {
+  LocalHttpServer server;
+  server.NeverAnswer("/ver.html");
+  EXPECT_EQ(HttpGet(server.Url("/ver.html"), 300), "");
+  // The request did reach the server: the call ended by its time-out, not by a failed connect.
+  EXPECT_EQ(server.Requests(), std::vector<std::string>{"/ver.html"});
+}
+
+TEST(HttpGetTest, OnlyWebUrlsAreFetched) {
+  LocalHttpServer server;
+  server.Reply("/ver.html", LocalHttpServer::Response(200, "1.0"));
+  const std::string hostAndPort = server.Url("").substr(std::string("http://").size());
+  for (const std::string& url :
+       {std::string("file:///etc/hostname"), "ftp://" + hostAndPort + "/ver.html",
+        hostAndPort + "/ver.html", std::string("http:///ver.html"), std::string("not a url"),
+        std::string()}) {
+    SCOPED_TRACE(url);
+    EXPECT_EQ(HttpGet(url, kGenerousTimeoutMs), "");
+  }
+  EXPECT_TRUE(server.Requests().empty());
+  EXPECT_EQ(HttpGet(server.Url("/ver.html"), kGenerousTimeoutMs), "1.0");
+}
+
+TEST(HttpGetTest, QueryArrivesWithItsEscapesAndRedirectsAreFollowed) {
+  LocalHttpServer server;
+  // Escaped delimiters must stay escaped, or the server would split the values apart. Escaped
+  // letters and digits go out plain, which names the same resource.
+  const std::string query =
+      "/quillmoor/register/benice.php?email_name=%6A%40%26%3D&email_body=%68%69%0D%0A%25%2B%20";
+  const std::string onTheWire =
+      "/quillmoor/register/benice.php?email_name=j%40%26%3D&email_body=hi%0D%0A%25%2B%20";
+  server.Reply(onTheWire, LocalHttpServer::RedirectResponse("/thanks.html"));
+  server.Reply("/thanks.html", LocalHttpServer::Response(200, "sent"));
+  EXPECT_EQ(HttpGet(server.Url(query), kGenerousTimeoutMs), "sent");
+  EXPECT_EQ(server.Requests(), (std::vector<std::string>{onTheWire, "/thanks.html"}));
+}
+
+TEST(HttpGetTest, OtherEventsRunWhileItWaits) {
+  LocalHttpServer server;
+  server.NeverAnswer("/slow");
+  bool timerRan = false;
+  QTimer::singleShot(10, [&timerRan] { timerRan = true; });
+  EXPECT_EQ(HttpGet(server.Url("/slow"), 500), "");
+  EXPECT_TRUE(timerRan);
+}
+
+}  // namespace
+}  // namespace qm

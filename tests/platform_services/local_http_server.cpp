@@ -1,0 +1,133 @@
+#include "tests/platform_services/local_http_server.h"
+
+#include <QHostAddress>
+#include <QPointer>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+
+namespace qm::test {
+
+namespace {
+
+const char* ReasonPhrase(int status) {
+  switch (status) {
+    case 200: return "OK";
+    case 302: return "Found";
+    case 404: return "Not Found";
+    case 500: return "Internal Server Error";
+    default: return "Status";
+  }
+}
+
+std::string StatusLine(int status) {
+  return "HTTP/1.1 " + std::to_string(status) + " " + ReasonPhrase(status) + "\r\n";
+}
+
+}  // namespace
+
+LocalHttpServer::LocalHttpServer() {
+  if (!server_.listen(QHostAddress::LocalHost, 0)) {
+    std::fprintf(stderr, "the test HTTP server could not listen on 127.0.0.1\n");
+    std::abort();
+  }
+  QObject::connect(&server_, &QTcpServer::newConnection, [this] { Accept(); });
+}
+
+LocalHttpServer::~LocalHttpServer() {
+  // The sockets are children of the server and go with it; no callback may outlive this.
+  for (QTcpSocket* socket : server_.findChildren<QTcpSocket*>()) socket->disconnect();
+  server_.close();
+}
+
+void LocalHttpServer::Reply(const std::string& target, std::string response, int pieceSize) {
+  answers_[target] = Answer{std::move(response), pieceSize, false};
+}
+
+void LocalHttpServer::NeverAnswer(const std::string& target) {
+  answers_[target] = Answer{{}, 0, true};
+}
+
+std::string LocalHttpServer::Url(std::string_view target) const {
+  return "http://127.0.0.1:" + std::to_string(server_.serverPort()) + std::string(target);
+}
+
+std::string LocalHttpServer::Response(int status, std::string_view body) {
+  return StatusLine(status) +
+         "Content-Type: text/html\r\nContent-Length: " + std::to_string(body.size()) +
+         "\r\nConnection: close\r\n\r\n" + std::string(body);
+}
+
+std::string LocalHttpServer::ChunkedResponse(std::string_view body, std::size_t chunkSize) {
+  std::string response = StatusLine(200) +
+                         "Content-Type: text/html\r\nTransfer-Encoding: chunked\r\n"
+                         "Connection: close\r\n\r\n";
+  char size[32];
+  for (std::size_t at = 0; at < body.size(); at += chunkSize) {
+    const std::string_view chunk = body.substr(at, chunkSize);
+    std::snprintf(size, sizeof size, "%zx\r\n", chunk.size());
+    response += size;
+    response += chunk;
+    response += "\r\n";
+  }
+  return response + "0\r\n\r\n";
+}
+
+std::string LocalHttpServer::CloseDelimitedResponse(std::string_view body) {
+  return StatusLine(200) + "Content-Type: text/html\r\nConnection: close\r\n\r\n" +
+         std::string(body);
+}
+
+std::string LocalHttpServer::RedirectResponse(std::string_view location) {
+  return StatusLine(302) + "Location: " + std::string(location) +
+         "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+}
+
+quint16 LocalHttpServer::ClosedPort() {
+  QTcpServer probe;
+  probe.listen(QHostAddress::LocalHost, 0);
+  const quint16 port = probe.serverPort();
+  probe.close();
+  return port;
+}
+
+void LocalHttpServer::Accept() {
+  while (QTcpSocket* socket = server_.nextPendingConnection()) {
+    socket->setParent(&server_);
+    QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] { ReadRequest(socket); });
+  }
+}
+
+void LocalHttpServer::ReadRequest(QTcpSocket* socket) {
+  // The head of a GET ends with an empty line; until then, keep what has come.
+  QByteArray head = socket->property("head").toByteArray() + socket->readAll();
+  socket->setProperty("head", head);
+  if (!head.contains("\r\n\r\n") || socket->property("answered").toBool()) return;
+  socket->setProperty("answered", true);
+
+  const QList<QByteArray> requestLine = head.left(head.indexOf("\r\n")).split(' ');
+  const std::string target = requestLine.size() == 3 ? requestLine[1].toStdString() : "";
+  requests_.push_back(target);
+  const auto found = answers_.find(target);
+  const Answer answer =
+      found != answers_.end() ? found->second : Answer{Response(404, "Not Found"), 0, false};
+  if (!answer.silent) WritePieces(socket, answer.response, answer.pieceSize);
+}
+
+void LocalHttpServer::WritePieces(QTcpSocket* socket, std::string rest, int pieceSize) {
+  const std::size_t size = pieceSize > 0 ? static_cast<std::size_t>(pieceSize) : rest.size();
+  const std::string piece = rest.substr(0, size);
+  socket->write(piece.data(), static_cast<qint64>(piece.size()));
+  socket->flush();
+  rest.erase(0, size);
+  if (rest.empty()) {
+    socket->disconnectFromHost();
+    return;
+  }
+  QPointer<QTcpSocket> guard(socket);
+  QTimer::singleShot(1, socket, [this, guard, rest = std::move(rest), pieceSize]() mutable {
+    if (guard) WritePieces(guard, std::move(rest), pieceSize);
+  });
+}
+
+}  // namespace qm::test

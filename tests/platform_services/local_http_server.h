@@ -1,0 +1,61 @@
+// A small HTTP server on 127.0.0.1 for tests. It runs on the test's own thread: it answers
+// while the code under test waits for the reply in its event loop.
+#pragma once
+
+#include <QByteArray>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qm::test {
+
+class LocalHttpServer {
+ public:
+  // Listens on 127.0.0.1 at a free port; stops listening and drops every connection when it
+  // goes.
+  LocalHttpServer();
+  ~LocalHttpServer();
+  LocalHttpServer(const LocalHttpServer&) = delete;
+  LocalHttpServer& operator=(const LocalHttpServer&) = delete;
+
+  // The reply to every request of target (path and query as they arrive): the raw bytes,
+  // written in pieces of pieceSize bytes with the event loop running between them (0: at once),
+  // the connection closed after the last. A target without a reply gets a 404.
+  void Reply(const std::string& target, std::string response, int pieceSize = 0);
+  // Requests of target are read and never answered; the connection stays open.
+  void NeverAnswer(const std::string& target);
+
+  // "http://127.0.0.1:<port>" followed by target.
+  std::string Url(std::string_view target) const;
+  // The request targets in the order they arrived.
+  const std::vector<std::string>& Requests() const { return requests_; }
+
+  // Whole replies: with a Content-Length, in chunked transfer encoding, or ended by closing.
+  static std::string Response(int status, std::string_view body);
+  static std::string ChunkedResponse(std::string_view body, std::size_t chunkSize);
+  static std::string CloseDelimitedResponse(std::string_view body);
+  // A redirect to location, without a body.
+  static std::string RedirectResponse(std::string_view location);
+
+  // A port on 127.0.0.1 where nothing listens: connections to it are refused.
+  static quint16 ClosedPort();
+
+ private:
+  struct Answer {
+    std::string response;
+    int pieceSize = 0;
+    bool silent = false;
+  };
+  void Accept();
+  void ReadRequest(QTcpSocket* socket);
+  void WritePieces(QTcpSocket* socket, std::string rest, int pieceSize);
+
+  QTcpServer server_;
+  std::map<std::string, Answer> answers_;
+  std::vector<std::string> requests_;
+};
+
+}  // namespace qm::test
