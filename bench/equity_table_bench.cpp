@@ -15,7 +15,8 @@ namespace {
 // Every suit-distinct board, as the generator counts them; items are boards.
 void BM_CountFullTable(benchmark::State& state) {
   const std::vector<Board> boards = SuitDistinctBoards();
-  for (auto _ : state) benchmark::DoNotOptimize(CountScores(boards, static_cast<int>(state.range(0))));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(CountScores(boards, static_cast<int>(state.range(0))));
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(boards.size()));
 }
 BENCHMARK(BM_CountFullTable)
@@ -50,7 +51,8 @@ void BM_GetHandEquityByIndex(benchmark::State& state) {
 BENCHMARK(BM_GetHandEquityByIndex);
 
 void BM_GetHandEquityByName(benchmark::State& state) {
-  LookUpEveryPair(state, [](int a, int b) { return GetHandEquity(GetHandName(a), GetHandName(b)); });
+  LookUpEveryPair(state,
+                  [](int a, int b) { return GetHandEquity(GetHandName(a), GetHandName(b)); });
 }
 BENCHMARK(BM_GetHandEquityByName);
 

@@ -25,7 +25,9 @@ std::vector<std::string> SplitAtBlanks(std::string_view row) {
   return pieces;
 }
 
-std::string ValueText(int a, int b) { return SplitAtBlanks(EquityRows[a])[b]; }
+std::string ValueText(int a, int b) {
+  return SplitAtBlanks(EquityRows[a])[b];
+}
 
 bool AllDigits(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -125,15 +127,28 @@ TEST_F(EquityTable, TellingValuesAndExponentFormsStandAtTheirPlaces) {
     const char* text;
   };
   const std::vector<Case> cases = {
-      {"A6o", "AA", "6.43820000000001E-02"},  {"K2o", "KK", "5.37339999999999E-02"},
-      {"Q8o", "QQ", "7.92119999999999E-02"},  {"Q5o", "QQ", "6.95789999999999E-02"},
-      {"J4o", "JJ", "6.82739999999999E-02"},  {"T6o", "TT", "8.57599999999999E-02"},
+      {"A6o", "AA", "6.43820000000001E-02"},
+      {"K2o", "KK", "5.37339999999999E-02"},
+      {"Q8o", "QQ", "7.92119999999999E-02"},
+      {"Q5o", "QQ", "6.95789999999999E-02"},
+      {"J4o", "JJ", "6.82739999999999E-02"},
+      {"T6o", "TT", "8.57599999999999E-02"},
       {"T2o", "TT", "6.29690000000001E-02"},
-      {"AA", "KK", "0.819461"},   {"KK", "AA", "0.180539"},  {"AA", "AKs", "0.878595"},
-      {"AA", "AKo", "0.931719"},  {"AKs", "AKo", "0.524921"}, {"AKo", "AKs", "0.475079"},
-      {"AA", "22", "0.822167"},   {"22", "AA", "0.177833"},  {"AKs", "22", "0.498933"},
-      {"22", "AKs", "0.501067"},  {"QQ", "AKs", "0.539515"}, {"QQ", "JTs", "0.816699"},
-      {"KK", "ATo", "0.71"},      {"AA", "A6o", "0.935618"}, {"AA", "AA", "0.5"},
+      {"AA", "KK", "0.819461"},
+      {"KK", "AA", "0.180539"},
+      {"AA", "AKs", "0.878595"},
+      {"AA", "AKo", "0.931719"},
+      {"AKs", "AKo", "0.524921"},
+      {"AKo", "AKs", "0.475079"},
+      {"AA", "22", "0.822167"},
+      {"22", "AA", "0.177833"},
+      {"AKs", "22", "0.498933"},
+      {"22", "AKs", "0.501067"},
+      {"QQ", "AKs", "0.539515"},
+      {"QQ", "JTs", "0.816699"},
+      {"KK", "ATo", "0.71"},
+      {"AA", "A6o", "0.935618"},
+      {"AA", "AA", "0.5"},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(std::string(row.row) + " against " + row.col);
@@ -170,8 +185,8 @@ TEST_F(EquityTable, NamesOutsideTheClassesAreLookedUpAsAa) {
     const char* sameAsCol;
   };
   const std::vector<Case> cases = {
-      {"", "KK", "AA", "KK"},     {"kk", "AA", "AA", "AA"},  {"KK", "", "KK", "AA"},
-      {"KAs", "QQ", "AA", "QQ"},  {"A K", "22", "AA", "22"}, {"T9o", "t9o", "T9o", "AA"},
+      {"", "KK", "AA", "KK"},    {"kk", "AA", "AA", "AA"},  {"KK", "", "KK", "AA"},
+      {"KAs", "QQ", "AA", "QQ"}, {"A K", "22", "AA", "22"}, {"T9o", "t9o", "T9o", "AA"},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(std::string("\"") + row.row + "\" against \"" + row.col + "\"");

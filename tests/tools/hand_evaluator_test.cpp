@@ -24,8 +24,7 @@ TEST(HandEvaluator, CountsEveryFiveCardCategoryAndValue) {
     ++counts[static_cast<int>(CategoryOf(value))];
     values.insert(value);
   });
-  const CategoryCounts expected = {1302540, 1098240, 123552, 54912, 10200,
-                                   5108,    3744,    624,    40};
+  const CategoryCounts expected = {1302540, 1098240, 123552, 54912, 10200, 5108, 3744, 624, 40};
   EXPECT_EQ(counts, expected);
   EXPECT_EQ(values.size(), 7462u);
 }
@@ -49,9 +48,12 @@ TEST(HandEvaluator, OrdersHandsByTheStandardRanking) {
     const char* equal;
   };
   const std::vector<Case> cases = {
-      {"royal flush over king-high straight flush", "As Ks Qs Js Ts 2d 3c", "Ks Qs Js Ts 9s Ad Ac", ""},
-      {"five-high straight flush over four aces", "5h 4h 3h 2h Ah Ad Ac", "As Ah Ad Ac Kh Kd Kc", ""},
-      {"quads with the best kicker of the rest", "9s 9h 9d 9c Ks 2d 2c", "9s 9h 9d 9c Qs Qd Qc", ""},
+      {"royal flush over king-high straight flush", "As Ks Qs Js Ts 2d 3c", "Ks Qs Js Ts 9s Ad Ac",
+       ""},
+      {"five-high straight flush over four aces", "5h 4h 3h 2h Ah Ad Ac", "As Ah Ad Ac Kh Kd Kc",
+       ""},
+      {"quads with the best kicker of the rest", "9s 9h 9d 9c Ks 2d 2c", "9s 9h 9d 9c Qs Qd Qc",
+       ""},
       {"two trips make the higher full house", "8s 8h 8d 7s 7h 7d 2c", "8s 8h 8d 6s 6h 2d 2c", ""},
       {"a full house's pair is its higher one", "8s 8h 8d 7s 7h 2d 2c", "8s 8h 8d 6s 6h 2d 2c", ""},
       {"full house over a flush", "2s 2h 2d 3s 3h", "As Ks Qs Js 9s", ""},
@@ -60,11 +62,13 @@ TEST(HandEvaluator, OrdersHandsByTheStandardRanking) {
       {"six-high straight over the wheel", "6s 5h 4d 3c 2s", "As 5h 4d 3c 2s Ks Kh", ""},
       {"the wheel over three aces", "As 5h 4d 3c 2s", "As Ah Ad Kc Qs", ""},
       {"three of a kind with two kickers", "7s 7h 7d As 9h 3c 2d", "7s 7h 7d As 8h 6c 5d", ""},
-      {"of three pairs the third plays as kicker", "Ks Kh Qs Qh 9s 9h 3c", "Ks Kh Qs Qh 8s 7h 3c", ""},
+      {"of three pairs the third plays as kicker", "Ks Kh Qs Qh 9s 9h 3c", "Ks Kh Qs Qh 8s 7h 3c",
+       ""},
       {"two pair over one pair", "3s 3h 2s 2h 4c", "As Ah Ks Qh Jc", ""},
       {"a pair with three kickers", "Ts Th As Kh 9c 3d 2h", "Ts Th As Kh 8c 7d 6h", ""},
       {"high card, five cards deep", "As Kh Qd Jc 9s 3h 2d", "As Kh Qd Jc 8s 7h 6d", ""},
-      {"the sixth and seventh cards do not count", "As Kh Qd Jc 9s 3h 2d", "", "As Kh Qd Jc 9s 4h 3d"},
+      {"the sixth and seventh cards do not count", "As Kh Qd Jc 9s 3h 2d", "",
+       "As Kh Qd Jc 9s 4h 3d"},
       {"suits do not count", "As Ah Ks Kh 7d", "", "Ad Ac Kd Kc 7h"},
       {"a straight is its top card", "9s 8h 7d 6c 5s As", "", "9d 8h 7d 6c 5s 2h 2c"},
   };

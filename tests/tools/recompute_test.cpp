@@ -48,7 +48,8 @@ HoldingPair SuitPattern(const HoldingPair& pair) {
   std::array<int, kNumSuits> order = {0, 1, 2, 3};
   HoldingPair smallest = pair;
   do {
-    smallest = std::min(smallest, {RenameSuits(pair.first, order), RenameSuits(pair.second, order)});
+    smallest =
+        std::min(smallest, {RenameSuits(pair.first, order), RenameSuits(pair.second, order)});
   } while (std::next_permutation(order.begin(), order.end()));
   return smallest;
 }

@@ -91,8 +91,8 @@ TEST(CountDisjointPairs, CountsTheHoldingPairsOfEachClassPair) {
     std::int64_t pairs;
   };
   const std::vector<Case> cases = {
-      {"AA", "AA", 6},    {"AA", "KK", 36},    {"AKs", "AKo", 24}, {"AKo", "AKs", 24},
-      {"AKo", "AQo", 108}, {"AA", "A6o", 36},  {"T9s", "32o", 48}, {"AKs", "AKs", 12},
+      {"AA", "AA", 6},     {"AA", "KK", 36},  {"AKs", "AKo", 24}, {"AKo", "AKs", 24},
+      {"AKo", "AQo", 108}, {"AA", "A6o", 36}, {"T9s", "32o", 48}, {"AKs", "AKs", 12},
   };
   const ScoreMatrix pairs = CountDisjointPairs();
   for (const Case& row : cases) {

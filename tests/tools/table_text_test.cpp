@@ -29,9 +29,11 @@ TEST(UpperValueText, RoundsToSixDecimalsWithExactTiesToEven) {
       {"trailing zeros dropped", oneBoardSet * 71 / 100, 1, "0.71"},
       {"just below a half millionth rounds down", 1, 1, "0"},
       {"a tie to an even neighbour stays", kHalfMillionth * (2 * 819460 + 1), kTiePairs, "0.81946"},
-      {"a tie to an odd neighbour goes up", kHalfMillionth * (2 * 819461 + 1), kTiePairs, "0.819462"},
+      {"a tie to an odd neighbour goes up", kHalfMillionth * (2 * 819461 + 1), kTiePairs,
+       "0.819462"},
       {"a hair above a tie goes up", kHalfMillionth * (2 * 819460 + 1) + 1, kTiePairs, "0.819461"},
-      {"a hair below a tie goes down", kHalfMillionth * (2 * 819461 + 1) - 1, kTiePairs, "0.819461"},
+      {"a hair below a tie goes down", kHalfMillionth * (2 * 819461 + 1) - 1, kTiePairs,
+       "0.819461"},
       {"a carry into the units", 2 * kTiePairs * kBoardsBesideTwoHoldings - 1, kTiePairs, "1"},
   };
   for (const Case& row : cases) {

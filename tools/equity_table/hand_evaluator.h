@@ -12,9 +12,15 @@ inline constexpr int kNumCards = 52;
 inline constexpr int kNumRanks = 13;
 inline constexpr int kNumSuits = 4;
 
-constexpr int CardRank(int card) { return card >> 2; }
-constexpr int CardSuit(int card) { return card & 3; }
-constexpr int MakeCard(int rank, int suit) { return 4 * rank + suit; }
+constexpr int CardRank(int card) {
+  return card >> 2;
+}
+constexpr int CardSuit(int card) {
+  return card & 3;
+}
+constexpr int MakeCard(int rank, int suit) {
+  return 4 * rank + suit;
+}
 
 // A set of cards, one 16-bit lane per suit: bit 16 * suit + rank.
 using CardMask = std::uint64_t;
@@ -41,7 +47,9 @@ inline constexpr int kNumCategories = 9;
 // distinct ranks compare as the ranks do, highest first, so the integers order the hands.
 using HandValue = std::uint32_t;
 
-constexpr HandCategory CategoryOf(HandValue value) { return static_cast<HandCategory>(value >> 26); }
+constexpr HandCategory CategoryOf(HandValue value) {
+  return static_cast<HandCategory>(value >> 26);
+}
 
 namespace evaluator_detail {
 
@@ -52,7 +60,9 @@ constexpr HandValue MakeValue(HandCategory category, unsigned major, unsigned ki
 }
 
 // The highest set bit of a non-empty rank mask.
-constexpr unsigned HighestBit(unsigned ranks) { return 1u << (std::bit_width(ranks) - 1); }
+constexpr unsigned HighestBit(unsigned ranks) {
+  return 1u << (std::bit_width(ranks) - 1);
+}
 
 // The count highest ranks of a mask.
 constexpr unsigned KeepHighest(unsigned ranks, int count) {

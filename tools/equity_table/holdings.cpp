@@ -11,7 +11,9 @@ namespace qm {
 
 namespace {
 
-char RankChar(int rank) { return kRankOrder[kNumRanks - 1 - rank]; }
+char RankChar(int rank) {
+  return kRankOrder[kNumRanks - 1 - rank];
+}
 
 std::vector<Holding> MakeHoldings() {
   std::vector<Holding> holdings;
@@ -22,9 +24,8 @@ std::vector<Holding> MakeHoldings() {
           {CardBit(first) | CardBit(second), {first, second}, HoldingHandIndex(first, second)});
     }
   }
-  std::stable_sort(holdings.begin(), holdings.end(), [](const Holding& x, const Holding& y) {
-    return x.handIndex < y.handIndex;
-  });
+  std::stable_sort(holdings.begin(), holdings.end(),
+                   [](const Holding& x, const Holding& y) { return x.handIndex < y.handIndex; });
   return holdings;
 }
 
@@ -58,7 +59,8 @@ CardMask CardsFromText(std::string_view text) {
     if (rankPosition == std::string_view::npos || suit == std::string_view::npos ||
         (i + 2 < text.size() && text[i + 2] != ' '))
       throw std::invalid_argument("not a card list: " + std::string(text));
-    const int card = MakeCard(kNumRanks - 1 - static_cast<int>(rankPosition), static_cast<int>(suit));
+    const int card =
+        MakeCard(kNumRanks - 1 - static_cast<int>(rankPosition), static_cast<int>(suit));
     cards |= CardBit(card);
   }
   return cards;

@@ -31,7 +31,8 @@ void SortByValue(std::uint64_t* keys, std::uint64_t* scratch, int count) {
   }
   for (int pass = 0; pass < kPasses; ++pass) {
     const int shift = kHoldingBits + kDigitBits * pass;
-    for (int i = 0; i < count; ++i) scratch[starts[pass][(keys[i] >> shift) & kDigitMask]++] = keys[i];
+    for (int i = 0; i < count; ++i)
+      scratch[starts[pass][(keys[i] >> shift) & kDigitMask]++] = keys[i];
     std::swap(keys, scratch);
   }
 }
