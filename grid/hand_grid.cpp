@@ -146,12 +146,13 @@ void ToggleCell(const GridHost& form, int k) {
   for (int j = k; InShiftGroup(j, step); j -= step) PaintCell(form, j, fill);
 }
 
-bool IsShiftDown() { return IsShiftHeld(); }
+bool IsShiftDown() {
+  return IsShiftHeld();
+}
 
 double CountSelectedCombos(const GridHost& form) {
   double count = 0;
-  for (int k = 0; k < kNumHands; ++k)
-    count += CellWeight(form, k) * GetNumCombos(GetHandName(k));
+  for (int k = 0; k < kNumHands; ++k) count += CellWeight(form, k) * GetNumCombos(GetHandName(k));
   return count;
 }
 

@@ -19,7 +19,9 @@ double OnScreen(double edge, double screenSize) {
 
 }  // namespace
 
-void SetHandCursor() { ShowHandCursor(); }
+void SetHandCursor() {
+  ShowHandCursor();
+}
 
 void CenterForm(Form& form) {
   form.Move((ScreenWidth() - form.Width()) / 2, (ScreenHeight() - form.Height()) / 2);

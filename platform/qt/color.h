@@ -33,7 +33,9 @@ class Color {
 inline constexpr Color kBlack{0x000000};
 inline constexpr Color kWhite{0xFFFFFF};
 
-inline QColor ToQColor(Color color) { return QColor(color.Red(), color.Green(), color.Blue()); }
+inline QColor ToQColor(Color color) {
+  return QColor(color.Red(), color.Green(), color.Blue());
+}
 
 inline Color FromQColor(const QColor& color) {
   return Color::FromRgb(color.red(), color.green(), color.blue());

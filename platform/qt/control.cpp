@@ -8,8 +8,7 @@
 
 namespace qm {
 
-ControlCore::ControlCore(QWidget& widget, std::string_view name)
-    : widget_(widget), name_(name) {
+ControlCore::ControlCore(QWidget& widget, std::string_view name) : widget_(widget), name_(name) {
   widget_.setObjectName(ToQString(name_));
   ApplyGeometry();
   // A control is visible unless its design says otherwise; its window shows it.
@@ -73,9 +72,13 @@ void ControlCore::SetEnabled(bool enabled) {
   widget_.setEnabled(enabled);
 }
 
-std::string ControlCore::ToolTipText() const { return ToStdString(widget_.toolTip()); }
+std::string ControlCore::ToolTipText() const {
+  return ToStdString(widget_.toolTip());
+}
 
-void ControlCore::SetToolTipText(std::string_view text) { widget_.setToolTip(ToQString(text)); }
+void ControlCore::SetToolTipText(std::string_view text) {
+  widget_.setToolTip(ToQString(text));
+}
 
 void ControlCore::ZOrder(int position) {
   if (position == 0)
@@ -84,7 +87,9 @@ void ControlCore::ZOrder(int position) {
     widget_.lower();
 }
 
-void ControlCore::SetFocus() { widget_.setFocus(Qt::OtherFocusReason); }
+void ControlCore::SetFocus() {
+  widget_.setFocus(Qt::OtherFocusReason);
+}
 
 void ControlCore::SetForeColor(Color color) {
   foreColor_ = color;
@@ -122,10 +127,18 @@ void ControlCore::ApplyColors() {
   widget_.update();
 }
 
-std::string ControlCore::FontName() const { return ToStdString(widget_.font().family()); }
-double ControlCore::FontSize() const { return widget_.font().pointSizeF(); }
-bool ControlCore::FontBold() const { return widget_.font().bold(); }
-bool ControlCore::FontUnderline() const { return widget_.font().underline(); }
+std::string ControlCore::FontName() const {
+  return ToStdString(widget_.font().family());
+}
+double ControlCore::FontSize() const {
+  return widget_.font().pointSizeF();
+}
+bool ControlCore::FontBold() const {
+  return widget_.font().bold();
+}
+bool ControlCore::FontUnderline() const {
+  return widget_.font().underline();
+}
 
 void ControlCore::ChangeFont(const auto& change) {
   QFont font = widget_.font();
@@ -198,17 +211,12 @@ int ToShiftState(Qt::KeyboardModifiers modifiers) {
 int ToKeyAscii(const QKeyEvent& event) {
   switch (event.key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return 13;
-    case Qt::Key_Backspace:
-      return 8;
-    case Qt::Key_Escape:
-      return 27;
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Escape: return 27;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-      return 0;
-    default:
-      break;
+    case Qt::Key_Backtab: return 0;
+    default: break;
   }
   const QString text = event.text();
   return text.isEmpty() ? 0 : text.at(0).unicode();

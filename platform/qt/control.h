@@ -24,6 +24,18 @@ inline constexpr int kShiftMask = 1;
 inline constexpr int kCtrlMask = 2;
 inline constexpr int kAltMask = 4;
 
+// The signals of the mouse events, for every control that takes the mouse (Button and Shift as
+// above, X and Y in twips inside the control), and of the focus and key events, for the
+// controls that take the focus (KeyPress may change KeyAscii, or set it to 0 to drop the key).
+#define QM_MOUSE_SIGNALS                                     \
+  void MouseDown(int Button, int Shift, double X, double Y); \
+  void MouseMove(int Button, int Shift, double X, double Y); \
+  void MouseUp(int Button, int Shift, double X, double Y);
+#define QM_FOCUS_SIGNALS \
+  void GotFocus();       \
+  void LostFocus();      \
+  void KeyPress(int& KeyAscii);
+
 enum class TextAlign { LeftJustify = 0, RightJustify = 1, Center = 2 };
 enum class BackMode { Transparent = 0, Opaque = 1 };
 enum class Border { None = 0, FixedSingle = 1 };
@@ -38,7 +50,9 @@ struct FontSpec {
 inline QString ToQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
-inline std::string ToStdString(const QString& text) { return text.toUtf8().toStdString(); }
+inline std::string ToStdString(const QString& text) {
+  return text.toUtf8().toStdString();
+}
 
 // The properties every control has, kept in the windows' own units. Geometry in twips is the
 // truth; the pixel geometry follows it (each edge rounded to the nearest pixel, so neighbours
@@ -170,13 +184,13 @@ class ControlBase : public QtWidget, public ControlCore {
     }
     switch (event->type()) {
       case QEvent::FocusIn:
-        if constexpr (requires(Derived& d) { d.GotFocus(); }) emit Self().GotFocus();
+        if constexpr (requires(Derived & d) { d.GotFocus(); }) emit Self().GotFocus();
         break;
       case QEvent::FocusOut:
-        if constexpr (requires(Derived& d) { d.LostFocus(); }) emit Self().LostFocus();
+        if constexpr (requires(Derived & d) { d.LostFocus(); }) emit Self().LostFocus();
         break;
       case QEvent::KeyPress:
-        if constexpr (requires(Derived& d, int& k) { d.KeyPress(k); }) {
+        if constexpr (requires(Derived & d, int& k) { d.KeyPress(k); }) {
           auto& key = static_cast<QKeyEvent&>(*event);
           int keyAscii = ToKeyAscii(key);
           if (keyAscii == 0) break;
@@ -189,8 +203,7 @@ class ControlBase : public QtWidget, public ControlCore {
           }
         }
         break;
-      default:
-        break;
+      default: break;
     }
     return QtWidget::event(event);
   }
@@ -215,10 +228,8 @@ class ControlBase : public QtWidget, public ControlCore {
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonDblClick:
       case QEvent::MouseButtonRelease:
-      case QEvent::MouseMove:
-        return true;
-      default:
-        return false;
+      case QEvent::MouseMove: return true;
+      default: return false;
     }
   }
 
@@ -228,7 +239,7 @@ class ControlBase : public QtWidget, public ControlCore {
       // A second press in quick succession is a press like the first: every click counts.
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonDblClick:
-        if constexpr (requires(Derived& d) { d.MouseDown(0, 0, 0.0, 0.0); })
+        if constexpr (requires(Derived & d) { d.MouseDown(0, 0, 0.0, 0.0); })
           emit Self().MouseDown(args.button, args.shift, args.x, args.y);
         break;
       case QEvent::MouseMove:
@@ -236,22 +247,20 @@ class ControlBase : public QtWidget, public ControlCore {
         if (target.testAttribute(Qt::WA_SetCursor) &&
             target.cursor().shape() == Qt::PointingHandCursor)
           target.unsetCursor();
-        if constexpr (requires(Derived& d) { d.MouseMove(0, 0, 0.0, 0.0); })
+        if constexpr (requires(Derived & d) { d.MouseMove(0, 0, 0.0, 0.0); })
           emit Self().MouseMove(args.button, args.shift, args.x, args.y);
         break;
-      default:
-        break;
+      default: break;
     }
   }
 
   void AfterMouse(const QMouseEvent& mouse, QWidget& target) {
     if (mouse.type() != QEvent::MouseButtonRelease) return;
     const MouseArgs args = ToMouseArgs(mouse, *this);
-    if constexpr (requires(Derived& d) { d.MouseUp(0, 0, 0.0, 0.0); })
+    if constexpr (requires(Derived & d) { d.MouseUp(0, 0, 0.0, 0.0); })
       emit Self().MouseUp(args.button, args.shift, args.x, args.y);
     if constexpr (requires { Derived::kClickOnRelease; }) {
-      if (mouse.button() == Qt::LeftButton &&
-          target.rect().contains(mouse.position().toPoint()))
+      if (mouse.button() == Qt::LeftButton && target.rect().contains(mouse.position().toPoint()))
         emit Self().Click();
     }
   }

@@ -77,13 +77,13 @@ class ControlArray {
     binders_.push_back(std::move(bind));
   }
 
-  // The same with a handler that is a member function of the window: (window->*handler)(index, ...).
+  // The same with a handler that is a member function of the window: (window->*handler)(index,
+  // ...).
   template <class... Args, class Window, class... HandlerArgs>
   void Connect(void (T::*signal)(Args...), Window* window,
                void (Window::*handler)(HandlerArgs...)) {
-    Connect(signal, [window, handler](int index, Args... args) {
-      (window->*handler)(index, args...);
-    });
+    Connect(signal,
+            [window, handler](int index, Args... args) { (window->*handler)(index, args...); });
   }
 
  private:

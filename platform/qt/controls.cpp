@@ -43,9 +43,13 @@ Label::Label(QWidget* parent, std::string_view name) : ControlBase(parent, name)
   SetAlignment(TextAlign::LeftJustify);
 }
 
-std::string Label::Caption() const { return ToStdString(text()); }
+std::string Label::Caption() const {
+  return ToStdString(text());
+}
 
-void Label::SetCaption(std::string_view caption) { setText(ToQString(caption)); }
+void Label::SetCaption(std::string_view caption) {
+  setText(ToQString(caption));
+}
 
 void Label::SetAlignment(TextAlign alignment) {
   alignment_ = alignment;
@@ -75,7 +79,9 @@ TextBox::TextBox(QWidget* parent, std::string_view name) : ControlBase(parent, n
   connect(this, &QPlainTextEdit::textChanged, this, &TextBox::OnTextChanged);
 }
 
-std::string TextBox::Text() const { return ToStdString(toPlainText()); }
+std::string TextBox::Text() const {
+  return ToStdString(toPlainText());
+}
 
 void TextBox::SetText(std::string_view text) {
   const QString value = ToQString(text);
@@ -91,7 +97,9 @@ void TextBox::OnTextChanged() {
   emit Change();
 }
 
-int TextBox::SelStart() const { return textCursor().selectionStart(); }
+int TextBox::SelStart() const {
+  return textCursor().selectionStart();
+}
 
 void TextBox::SetSelStart(int start) {
   QTextCursor cursor = textCursor();
@@ -216,7 +224,9 @@ void ComboBox::Clear() {
   Quietly([this] { clear(); });
 }
 
-std::string ComboBox::List(int index) const { return ToStdString(itemText(index)); }
+std::string ComboBox::List(int index) const {
+  return ToStdString(itemText(index));
+}
 
 void ComboBox::SetListIndex(int index) {
   setCurrentIndex(index >= 0 && index < count() ? index : -1);
@@ -263,9 +273,7 @@ void ListBox::OnSelectionChanged() {
 }
 
 void ListBox::AddItem(std::string_view item, int index) {
-  Quietly([&] {
-    insertItem(index < 0 || index > count() ? count() : index, ToQString(item));
-  });
+  Quietly([&] { insertItem(index < 0 || index > count() ? count() : index, ToQString(item)); });
 }
 
 void ListBox::RemoveItem(int index) {
@@ -290,7 +298,9 @@ void ListBox::SetListIndex(int index) {
   }
 }
 
-std::string ListBox::Text() const { return listIndex_ < 0 ? "" : List(listIndex_); }
+std::string ListBox::Text() const {
+  return listIndex_ < 0 ? "" : List(listIndex_);
+}
 
 void ListBox::CopyDesignFrom(const ListBox& design) {
   CopyCoreFrom(design);
@@ -303,9 +313,13 @@ CheckBox::CheckBox(QWidget* parent, std::string_view name) : ControlBase(parent,
   connect(this, &QCheckBox::stateChanged, this, [this] { emit Click(); });
 }
 
-std::string CheckBox::Caption() const { return ToStdString(text()); }
+std::string CheckBox::Caption() const {
+  return ToStdString(text());
+}
 
-void CheckBox::SetCaption(std::string_view caption) { setText(ToQString(caption)); }
+void CheckBox::SetCaption(std::string_view caption) {
+  setText(ToQString(caption));
+}
 
 int CheckBox::Value() const {
   switch (checkState()) {
@@ -330,14 +344,17 @@ void CheckBox::CopyDesignFrom(const CheckBox& design) {
 
 // ---- CommandButton
 
-CommandButton::CommandButton(QWidget* parent, std::string_view name)
-    : ControlBase(parent, name) {
+CommandButton::CommandButton(QWidget* parent, std::string_view name) : ControlBase(parent, name) {
   connect(this, &QPushButton::clicked, this, [this] { emit Click(); });
 }
 
-std::string CommandButton::Caption() const { return ToStdString(text()); }
+std::string CommandButton::Caption() const {
+  return ToStdString(text());
+}
 
-void CommandButton::SetCaption(std::string_view caption) { setText(ToQString(caption)); }
+void CommandButton::SetCaption(std::string_view caption) {
+  setText(ToQString(caption));
+}
 
 void CommandButton::CopyDesignFrom(const CommandButton& design) {
   CopyCoreFrom(design);
@@ -379,42 +396,46 @@ void Frame::CopyDesignFrom(const Frame& design) {
   SetBorderStyle(design.border_);
 }
 
-// ---- PictureBox
+// ---- PictureBox and Image
 
-PictureBox::PictureBox(QWidget* parent, std::string_view name) : ControlBase(parent, name) {}
-
-void PictureBox::SetPicture(const QPixmap& picture) {
+void PictureParts::SetPicture(const QPixmap& picture) {
   picture_ = picture;
-  update();
+  widget_.update();
 }
 
-void PictureBox::SetBorderStyle(Border border) {
+void PictureParts::SetBorderStyle(Border border) {
   border_ = border;
-  update();
+  widget_.update();
 }
 
-void PictureBox::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  if (!picture_.isNull()) painter.drawPixmap(0, 0, picture_);
+void PictureParts::PaintPicture(bool stretch) {
+  QPainter painter(&widget_);
+  if (!picture_.isNull()) {
+    if (stretch)
+      painter.drawPixmap(widget_.rect(), picture_);
+    else
+      painter.drawPixmap(0, 0, picture_);
+  }
   if (border_ == Border::FixedSingle)
-    DrawSingleBorder(painter, rect(), palette().color(QPalette::Dark));
+    DrawSingleBorder(painter, widget_.rect(), widget_.palette().color(QPalette::Dark));
 }
 
-void PictureBox::CopyDesignFrom(const PictureBox& design) {
-  CopyCoreFrom(design);
+void PictureParts::CopyPictureFrom(const PictureParts& design) {
   SetPicture(design.picture_);
   SetBorderStyle(design.border_);
 }
 
-// ---- Image
+PictureBox::PictureBox(QWidget* parent, std::string_view name)
+    : ControlBase(parent, name), PictureParts(*this, Border::FixedSingle) {}
 
-Image::Image(QWidget* parent, std::string_view name) : ControlBase(parent, name) {
-  SetBackStyle(BackMode::Transparent);
+void PictureBox::CopyDesignFrom(const PictureBox& design) {
+  CopyCoreFrom(design);
+  CopyPictureFrom(design);
 }
 
-void Image::SetPicture(const QPixmap& picture) {
-  picture_ = picture;
-  update();
+Image::Image(QWidget* parent, std::string_view name)
+    : ControlBase(parent, name), PictureParts(*this, Border::None) {
+  SetBackStyle(BackMode::Transparent);
 }
 
 void Image::SetStretch(bool stretch) {
@@ -422,28 +443,10 @@ void Image::SetStretch(bool stretch) {
   update();
 }
 
-void Image::SetBorderStyle(Border border) {
-  border_ = border;
-  update();
-}
-
-void Image::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  if (!picture_.isNull()) {
-    if (stretch_)
-      painter.drawPixmap(rect(), picture_);
-    else
-      painter.drawPixmap(0, 0, picture_);
-  }
-  if (border_ == Border::FixedSingle)
-    DrawSingleBorder(painter, rect(), palette().color(QPalette::Dark));
-}
-
 void Image::CopyDesignFrom(const Image& design) {
   CopyCoreFrom(design);
-  SetPicture(design.picture_);
+  CopyPictureFrom(design);
   SetStretch(design.stretch_);
-  SetBorderStyle(design.border_);
 }
 
 // ---- Shape
@@ -507,9 +510,8 @@ void Shape::paintEvent(QPaintEvent*) {
     drawOutline();
   }
   if (!bordered) return;
-  static constexpr Qt::PenStyle kPenStyles[] = {Qt::NoPen,       Qt::SolidLine,
-                                                Qt::DashLine,    Qt::DotLine,
-                                                Qt::DashDotLine, Qt::DashDotDotLine};
+  static constexpr Qt::PenStyle kPenStyles[] = {Qt::NoPen,   Qt::SolidLine,   Qt::DashLine,
+                                                Qt::DotLine, Qt::DashDotLine, Qt::DashDotDotLine};
   QPen pen(ToQColor(borderColor_), borderWidth_);
   pen.setStyle(kPenStyles[static_cast<int>(borderStyle_)]);
   pen.setJoinStyle(Qt::MiterJoin);

@@ -1,14 +1,15 @@
 // The controls of the windows over Qt widgets: Label, TextBox, ComboBox, ListBox, CheckBox,
-// CommandButton, Frame, PictureBox, Image and Shape, with their VB properties and events.
+// CommandButton, Frame, PictureBox, Image and Shape, with their VB properties and events
+// (QM_MOUSE_SIGNALS and QM_FOCUS_SIGNALS are listed in control.h).
 // Values set from code behave as the user's own change: a list's ListIndex and a check box's
 // Value raise Click, a text box's Text raises Change.
 #pragma once
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -38,9 +39,7 @@ class Label : public ControlBase<Label, QLabel> {
 
  signals:
   void Click();
-  void MouseDown(int Button, int Shift, double X, double Y);
-  void MouseMove(int Button, int Shift, double X, double Y);
-  void MouseUp(int Button, int Shift, double X, double Y);
+  QM_MOUSE_SIGNALS
 
  private:
   TextAlign alignment_ = TextAlign::LeftJustify;
@@ -76,12 +75,8 @@ class TextBox : public ControlBase<TextBox, QPlainTextEdit> {
  signals:
   void Change();
   void Click();
-  void GotFocus();
-  void LostFocus();
-  void KeyPress(int& KeyAscii);
-  void MouseDown(int Button, int Shift, double X, double Y);
-  void MouseMove(int Button, int Shift, double X, double Y);
-  void MouseUp(int Button, int Shift, double X, double Y);
+  QM_FOCUS_SIGNALS
+  QM_MOUSE_SIGNALS
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -122,12 +117,8 @@ class ComboBox : public ControlBase<ComboBox, QComboBox> {
  signals:
   void Click();
   void Change();  // typing in a DropdownCombo
-  void GotFocus();
-  void LostFocus();
-  void KeyPress(int& KeyAscii);
-  void MouseDown(int Button, int Shift, double X, double Y);
-  void MouseMove(int Button, int Shift, double X, double Y);
-  void MouseUp(int Button, int Shift, double X, double Y);
+  QM_FOCUS_SIGNALS
+  QM_MOUSE_SIGNALS
 
  private:
   // Changes the entries without the selection changes that Qt makes on its own raising Click.
@@ -156,12 +147,8 @@ class ListBox : public ControlBase<ListBox, QListWidget> {
 
  signals:
   void Click();
-  void GotFocus();
-  void LostFocus();
-  void KeyPress(int& KeyAscii);
-  void MouseDown(int Button, int Shift, double X, double Y);
-  void MouseMove(int Button, int Shift, double X, double Y);
-  void MouseUp(int Button, int Shift, double X, double Y);
+  QM_FOCUS_SIGNALS
+  QM_MOUSE_SIGNALS
 
  private:
   void OnSelectionChanged();
@@ -186,12 +173,8 @@ class CheckBox : public ControlBase<CheckBox, QCheckBox> {
 
  signals:
   void Click();
-  void GotFocus();
-  void LostFocus();
-  void KeyPress(int& KeyAscii);
-  void MouseDown(int Button, int Shift, double X, double Y);
-  void MouseMove(int Button, int Shift, double X, double Y);
-  void MouseUp(int Button, int Shift, double X, double Y);
+  QM_FOCUS_SIGNALS
+  QM_MOUSE_SIGNALS
 };
 
 class CommandButton : public ControlBase<CommandButton, QPushButton> {
@@ -205,12 +188,8 @@ class CommandButton : public ControlBase<CommandButton, QPushButton> {
 
  signals:
   void Click();
-  void GotFocus();
-  void LostFocus();
-  void KeyPress(int& KeyAscii);
-  void MouseDown(int Button, int Shift, double X, double Y);
-  void MouseMove(int Button, int Shift, double X, double Y);
-  void MouseUp(int Button, int Shift, double X, double Y);
+  QM_FOCUS_SIGNALS
+  QM_MOUSE_SIGNALS
 };
 
 // A container of other controls; with a border it shows its caption at the top left.
@@ -228,9 +207,7 @@ class Frame : public ControlBase<Frame, QFrame> {
 
  signals:
   void Click();
-  void MouseDown(int Button, int Shift, double X, double Y);
-  void MouseMove(int Button, int Shift, double X, double Y);
-  void MouseUp(int Button, int Shift, double X, double Y);
+  QM_MOUSE_SIGNALS
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -240,61 +217,62 @@ class Frame : public ControlBase<Frame, QFrame> {
   Border border_ = Border::FixedSingle;
 };
 
-// A container with a back colour and a picture drawn at its top left, unscaled.
-class PictureBox : public ControlBase<PictureBox, QFrame> {
-  Q_OBJECT
+// The picture and the single border that PictureBox and Image draw.
+class PictureParts {
  public:
-  static constexpr bool kClickOnRelease = true;
-  PictureBox(QWidget* parent, std::string_view name);
-
   const QPixmap& Picture() const { return picture_; }
   void SetPicture(const QPixmap& picture);
   Border BorderStyle() const { return border_; }
   void SetBorderStyle(Border border);
+
+ protected:
+  PictureParts(QWidget& widget, Border border) : widget_(widget), border_(border) {}
+  // The picture at the top left, or stretched over the control, then the border.
+  void PaintPicture(bool stretch);
+  void CopyPictureFrom(const PictureParts& design);
+
+ private:
+  QWidget& widget_;
+  QPixmap picture_;
+  Border border_;
+};
+
+// A container with a back colour and a picture drawn at its top left, unscaled.
+class PictureBox : public ControlBase<PictureBox, QFrame>, public PictureParts {
+  Q_OBJECT
+ public:
+  static constexpr bool kClickOnRelease = true;
+  PictureBox(QWidget* parent, std::string_view name);
   void CopyDesignFrom(const PictureBox& design);
 
  signals:
   void Click();
-  void MouseDown(int Button, int Shift, double X, double Y);
-  void MouseMove(int Button, int Shift, double X, double Y);
-  void MouseUp(int Button, int Shift, double X, double Y);
+  QM_MOUSE_SIGNALS
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
-
- private:
-  QPixmap picture_;
-  Border border_ = Border::FixedSingle;
+  void paintEvent(QPaintEvent*) override { PaintPicture(false); }
 };
 
 // A picture, at its own size or stretched over the control.
-class Image : public ControlBase<Image, QWidget> {
+class Image : public ControlBase<Image, QWidget>, public PictureParts {
   Q_OBJECT
  public:
   static constexpr bool kClickOnRelease = true;
   Image(QWidget* parent, std::string_view name);
 
-  const QPixmap& Picture() const { return picture_; }
-  void SetPicture(const QPixmap& picture);
   bool Stretch() const { return stretch_; }
   void SetStretch(bool stretch);
-  Border BorderStyle() const { return border_; }
-  void SetBorderStyle(Border border);
   void CopyDesignFrom(const Image& design);
 
  signals:
   void Click();
-  void MouseDown(int Button, int Shift, double X, double Y);
-  void MouseMove(int Button, int Shift, double X, double Y);
-  void MouseUp(int Button, int Shift, double X, double Y);
+  QM_MOUSE_SIGNALS
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
+  void paintEvent(QPaintEvent*) override { PaintPicture(stretch_); }
 
  private:
-  QPixmap picture_;
   bool stretch_ = false;
-  Border border_ = Border::None;
 };
 
 enum class ShapeKind { Rectangle = 0, RoundedRectangle = 4 };

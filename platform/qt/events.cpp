@@ -13,7 +13,9 @@ QWidget* handlingWidget = nullptr;
 
 }  // namespace
 
-void DoEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void DoEvents() {
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
 
 std::uint32_t GetTickCount() {
   const auto sinceStart = std::chrono::steady_clock::now().time_since_epoch();
@@ -31,12 +33,16 @@ bool IsShiftHeld() {
   return QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier);
 }
 
-QWidget* HandlingWidget() { return handlingWidget; }
+QWidget* HandlingWidget() {
+  return handlingWidget;
+}
 
 HandlingScope::HandlingScope(QWidget* widget) : previous_(handlingWidget) {
   handlingWidget = widget;
 }
 
-HandlingScope::~HandlingScope() { handlingWidget = previous_; }
+HandlingScope::~HandlingScope() {
+  handlingWidget = previous_;
+}
 
 }  // namespace qm

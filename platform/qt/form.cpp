@@ -15,20 +15,34 @@ Form::Form(std::string_view name) : QWidget(nullptr), name_(name) {
 
 Form::~Form() = default;
 
-std::string Form::Caption() const { return ToStdString(windowTitle()); }
+std::string Form::Caption() const {
+  return ToStdString(windowTitle());
+}
 
-void Form::SetCaption(std::string_view caption) { setWindowTitle(ToQString(caption)); }
+void Form::SetCaption(std::string_view caption) {
+  setWindowTitle(ToQString(caption));
+}
 
 // The frame that the window system draws around the client area; none before it is shown.
-QSize Form::FrameExtra() const { return frameGeometry().size() - geometry().size(); }
+QSize Form::FrameExtra() const {
+  return frameGeometry().size() - geometry().size();
+}
 
-double Form::Width() const { return clientWidth_ + FrameExtra().width() * TwipsPerPixelX(); }
+double Form::Width() const {
+  return clientWidth_ + FrameExtra().width() * TwipsPerPixelX();
+}
 
-double Form::Height() const { return clientHeight_ + FrameExtra().height() * TwipsPerPixelY(); }
+double Form::Height() const {
+  return clientHeight_ + FrameExtra().height() * TwipsPerPixelY();
+}
 
-void Form::SetLeft(double left) { Move(left, top_); }
+void Form::SetLeft(double left) {
+  Move(left, top_);
+}
 
-void Form::SetTop(double top) { Move(left_, top); }
+void Form::SetTop(double top) {
+  Move(left_, top);
+}
 
 void Form::Move(double left, double top) {
   left_ = left;
@@ -124,7 +138,9 @@ void Form::Show() {
   show();
 }
 
-void Form::Hide() { hide(); }
+void Form::Hide() {
+  hide();
+}
 
 void Form::Unload() {
   if (!loaded_) return;

@@ -34,9 +34,13 @@ double TwipsPerPixelY() {
 }
 
 // std::nearbyint rounds in the default mode, to nearest with ties to even.
-int TwipsToPixelsX(double twips) { return static_cast<int>(std::nearbyint(twips / TwipsPerPixelX())); }
+int TwipsToPixelsX(double twips) {
+  return static_cast<int>(std::nearbyint(twips / TwipsPerPixelX()));
+}
 
-int TwipsToPixelsY(double twips) { return static_cast<int>(std::nearbyint(twips / TwipsPerPixelY())); }
+int TwipsToPixelsY(double twips) {
+  return static_cast<int>(std::nearbyint(twips / TwipsPerPixelY()));
+}
 
 double ScreenWidth() {
   const QScreen* screen = PrimaryScreen();

@@ -97,8 +97,8 @@ TEST_F(HandGridTest, EveryCellShowsItsClassNameAndColour) {
     Color color;
   };
   const std::vector<Case> cases = {
-      {"AA", 0, PairColor},     {"AKs", 1, SuitedColor},   {"AKo", 13, OffsuitColor},
-      {"KK", 14, PairColor},    {"32s", 155, SuitedColor}, {"92o", 161, OffsuitColor},
+      {"AA", 0, PairColor},   {"AKs", 1, SuitedColor},   {"AKo", 13, OffsuitColor},
+      {"KK", 14, PairColor},  {"32s", 155, SuitedColor}, {"92o", 161, OffsuitColor},
       {"22", 168, PairColor},
   };
   for (const Case& row : cases) {
@@ -144,8 +144,7 @@ TEST_F(HandGridTest, ShiftClickSelectsTheClassAndItsGroup) {
   const std::vector<Case> cases = {
       {"22", {"AA", "KK", "QQ", "JJ", "TT", "99", "88", "77", "66", "55", "44", "33", "22"}},
       {"AA", {"AA"}},
-      {"A2s",
-       {"AKs", "AQs", "AJs", "ATs", "A9s", "A8s", "A7s", "A6s", "A5s", "A4s", "A3s", "A2s"}},
+      {"A2s", {"AKs", "AQs", "AJs", "ATs", "A9s", "A8s", "A7s", "A6s", "A5s", "A4s", "A3s", "A2s"}},
       {"K2s", {"KQs", "KJs", "KTs", "K9s", "K8s", "K7s", "K6s", "K5s", "K4s", "K3s", "K2s"}},
       {"32s", {"32s"}},
       {"92o", {"98o", "97o", "96o", "95o", "94o", "93o", "92o"}},

@@ -60,16 +60,15 @@ TEST_F(WindowHelpersTest, RestoreFormPositionFromTheSection) {
       {"both", "[New]\r\nLeft=1230\r\nTop=840\r\n", false, 1230, 840},
       {"names without regard to case", "[new]\r\nleft=1230\r\nTOP=840\r\n", false, 1230, 840},
       {"left edge off to the left", "[New]\r\nLeft=-600\r\nTop=1200\r\n", false, 0, 1200},
-      {"the screen width is kept", "[New]\r\nLeft=" + width + "\r\nTop=0\r\n", false,
-       ScreenWidth(), 0},
+      {"the screen width is kept", "[New]\r\nLeft=" + width + "\r\nTop=0\r\n", false, ScreenWidth(),
+       0},
       {"one twip more gives 0", "[New]\r\nLeft=" + widthAndOne + "\r\nTop=15\r\n", false, 0, 15},
       {"the screen height is kept", "[New]\r\nLeft=15\r\nTop=" + height + "\r\n", false, 15,
        ScreenHeight()},
-      {"one twip lower gives 0", "[New]\r\nLeft=15\r\nTop=" + heightAndOne + "\r\n", false, 15,
-       0},
+      {"one twip lower gives 0", "[New]\r\nLeft=15\r\nTop=" + heightAndOne + "\r\n", false, 15, 0},
       {"letters read as 0", "[New]\r\nLeft=abc\r\nTop=300\r\n", false, 0, 300},
-      {"the number a text begins with", "[New]\r\nLeft=1230.5px\r\nTop= 7e2\r\n", false,
-       1230.5, 700},
+      {"the number a text begins with", "[New]\r\nLeft=1230.5px\r\nTop= 7e2\r\n", false, 1230.5,
+       700},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.name);

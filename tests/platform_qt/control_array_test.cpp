@@ -92,8 +92,9 @@ TEST_F(ControlArrayTest, HandlersReceiveTheIndexOfPresentAndLaterMembers) {
   std::vector<int> clicked;
   std::vector<std::pair<int, int>> moved;
   lblNav.Connect(&Label::Click, [&](int index) { clicked.push_back(index); });
-  lblNav.Connect(&Label::MouseMove,
-                 [&](int index, int button, int, double, double) { moved.push_back({index, button}); });
+  lblNav.Connect(&Label::MouseMove, [&](int index, int button, int, double, double) {
+    moved.push_back({index, button});
+  });
   lblNav.Load(4).SetTop(1200);
 
   QTest::mouseClick(&lblNav(4), Qt::LeftButton);

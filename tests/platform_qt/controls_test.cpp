@@ -357,7 +357,9 @@ TEST_F(ControlsTest, CommandButtonRaisesClick) {
 }
 
 // The colour of one pixel of a control as drawn.
-QColor PixelOf(QWidget& widget, QPoint at) { return widget.grab().toImage().pixelColor(at); }
+QColor PixelOf(QWidget& widget, QPoint at) {
+  return widget.grab().toImage().pixelColor(at);
+}
 
 TEST_F(ControlsTest, ShapeDrawsBackFillAndBorder) {
   Shape shape(&form, "shapeRangeManager");

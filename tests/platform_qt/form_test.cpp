@@ -137,7 +137,8 @@ TEST(FormTest, ControlsInheritTheWindowsFontUnlessTheirOwnIsSet) {
 
 TEST(EventsTest, DoEventsRunsPendingEvents) {
   bool ran = false;
-  QMetaObject::invokeMethod(qApp, [&ran] { ran = true; }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      qApp, [&ran] { ran = true; }, Qt::QueuedConnection);
   EXPECT_FALSE(ran);
   DoEvents();
   EXPECT_TRUE(ran);
