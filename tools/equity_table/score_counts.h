@@ -53,7 +53,8 @@ class ScoreAccumulator {
   // The class of each slot as seen from a card of each rank.
   std::array<std::array<std::uint8_t, kNumSlots>, kNumRanks> slotHandIndex_{};
 
-  // Scores of all pairs of live holdings, card-disjoint or not, by class pair.
+  // Scores of all pairs of live holdings, card-disjoint or not, by class pair. 32 bits hold
+  // them: over all 2,598,960 boards an entry stays below 2 * 12 * 12 * 2,598,960 < 2^31.
   std::vector<std::int32_t> scores_;
   // Weight times the live holdings of each class: one more tie of each holding with itself.
   std::array<std::int32_t, kNumHands> selfTies_{};
@@ -71,7 +72,7 @@ class ScoreAccumulator {
 // Per ordered pair of classes, the number of card-disjoint pairs of their holdings.
 ScoreMatrix CountDisjointPairs();
 
-// Called from the counting thread with the boards done so far and the number of all.
+// Called on the thread that called CountScores, with the boards done so far and their number.
 using ProgressReport = std::function<void(std::int64_t done, std::int64_t total)>;
 
 // The scores of every class pair over the boards, on threadCount threads; reports progress
