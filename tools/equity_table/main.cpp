@@ -60,10 +60,15 @@ int main(int argc, char** argv) {
   const std::vector<qm::Board> boards = qm::SuitDistinctBoards();
   const qm::ScoreMatrix pairs = qm::CountDisjointPairs();
   auto report = [&start](std::int64_t done, std::int64_t total) {
-    const double elapsed = SecondsSince(start);
-    const double left = done > 0 ? elapsed * static_cast<double>(total - done) / done : 0;
-    std::fprintf(stderr, "\rCounting: %5.1f%% of %lld boards, about %.0f s left   ",
-                 100.0 * done / total, static_cast<long long>(total), left);
+    std::fprintf(stderr, "\rCounting: %5.1f%% of %lld boards, ", 100.0 * done / total,
+                 static_cast<long long>(total));
+    // Too few boards done give no fair estimate yet.
+    if (done * 100 < total) {
+      std::fprintf(stderr, "estimating the time left   ");
+    } else {
+      const double left = SecondsSince(start) * static_cast<double>(total - done) / done;
+      std::fprintf(stderr, "about %.0f s left             ", left);
+    }
   };
   const qm::ScoreMatrix scores = qm::CountScores(boards, options.threads, report);
   const double seconds = SecondsSince(start);
