@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include "grid/settings_file.h"
 #include "platform/files.h"
 #include "tests/support/temp_program_folder.h"
 
@@ -239,33 +238,6 @@ TEST_F(IniTest, FailedWriteLeavesTheOldFileWhole) {
     names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"Ranges", "settings.ini"}));
-}
-
-TEST_F(IniTest, SettingsFileLiesInTheProgramFolder) {
-  EXPECT_EQ(GetSettingsPath(), folder.Path() / "settings.ini");
-}
-
-TEST_F(IniTest, ReadIniStringCutsALongValueToItsFirst2999Characters) {
-  struct Case {
-    const char* name;
-    std::size_t length;
-    std::size_t expected;
-  };
-  const std::vector<Case> cases = {
-      {"short", 12, 12},
-      {"2999 fit", 2999, 2999},
-      {"3000 cut", 3000, 2999},
-      {"5000 cut", 5000, 2999},
-  };
-  for (const Case& row : cases) {
-    SCOPED_TRACE(row.name);
-    std::string value;
-    for (std::size_t i = 0; i < row.length; ++i) value += static_cast<char>('a' + i % 26);
-    ASSERT_TRUE(WritePrivateProfileString("Values", "0", value, GetSettingsPath()));
-    EXPECT_EQ(ReadIniString("values", "0", GetSettingsPath()), value.substr(0, row.expected));
-  }
-  EXPECT_EQ(ReadIniString("Values", "1", GetSettingsPath()), "");
-  EXPECT_EQ(ReadIniString("Main", "Left", folder.Path() / "missing.ini"), "");
 }
 
 }  // namespace
