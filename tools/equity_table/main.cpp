@@ -83,10 +83,10 @@ int main(int argc, char** argv) {
   for (const std::int64_t count : pairs) holdingPairs += count;
   const double showdowns = static_cast<double>(holdingPairs / 2) * qm::kBoardsBesideTwoHoldings;
   std::printf(
-      "Counted %zu suit-distinct boards (%lld boards) on %d threads in %.2f s: %.4g showdowns, "
+      "Counted %zu suit-distinct boards (%lld boards) on %d %s in %.2f s: %.4g showdowns, "
       "%.4g a second\n",
-      boards.size(), static_cast<long long>(qm::kAllBoards), options.threads, seconds, showdowns,
-      showdowns / seconds);
+      boards.size(), static_cast<long long>(qm::kAllBoards), options.threads,
+      options.threads == 1 ? "thread" : "threads", seconds, showdowns, showdowns / seconds);
 
   const std::string source = qm::EquityTableSource(qm::MakeEquityTexts(scores, pairs));
   if (!qm::WriteWholeFile(options.output, source)) {
