@@ -1,0 +1,99 @@
+// frmManager, the range manager: the saved ranges in lstRanges, the selected range on the hand
+// grid for editing, its abbreviation and selected share, and the commands New, Save, Save As,
+// Rename and Delete, then OK.
+//
+//   lstRanges          the saved ranges; its selected entry is the current range
+//                      (lstRanges_Click loads it onto the grid, dropping unsaved clicks)
+//   lblRangeName       the current range's name above the grid
+//   shapeCardBack(k),  the grid (hand_grid.h); lblCards_Click(k) toggles a class,
+//   lblCards(k)        lblCards_MouseMove(k) shows the hand cursor
+//   chkHalf            "Maybe": the next selection gets half weight
+//   lblRangeInfo       "x% selected" (UpdateSelLabel)
+//   txtRangeAbbr       the abbreviation of the grid
+//   imgNew, imgSave, imgRename, imgSaveAs, imgDelete
+//                      the commands (imgX_Click), with the hand cursor (imgX_MouseMove)
+//   cmdOK              cmdOK_Click: asks "Save Range?" for unsaved edits, then unloads
+//   Image1             the decorative strip at the left
+// Form_Load places the window (section "Manager"), builds the grid and refills the range
+// lists; Form_QueryUnload writes the position back. The window is loaded unseen by the first
+// refill of the range lists and reaches the rest of the program through the registry.
+#pragma once
+
+#include <string>
+
+#include "grid/hand_grid.h"
+#include "grid/range_window_parts.h"
+#include "platform/qt/control_array.h"
+#include "platform/qt/controls.h"
+#include "platform/qt/form.h"
+
+namespace qm {
+
+class WindowRegistry;
+
+class FrmManager : public Form {
+ public:
+  explicit FrmManager(WindowRegistry& windows);
+
+  // Whether the grid differs from the current range's file, character for character. With
+  // the list empty there is no current range and nothing counts as modified.
+  bool HasBeenModified() const;
+  // lblRangeInfo = the grid's selected share, "0.5% selected".
+  void UpdateSelLabel();
+  GridHost Grid() const { return {shapeCardBack, lblCards, shapeBlue, &chkHalf}; }
+  // The text of lstRanges' selected entry; "" while the list is empty.
+  std::string CurrentName() const { return lstRanges.Text(); }
+
+  void lstRanges_Click();
+  void lblCards_Click(int Index);
+  void lblCards_MouseMove(int Index, int Button, int Shift, double X, double Y);
+  void imgNew_Click();
+  void imgSave_Click();
+  void imgSaveAs_Click();
+  void imgRename_Click();
+  void imgDelete_Click();
+  void imgNew_MouseMove(int Button, int Shift, double X, double Y);
+  void imgSave_MouseMove(int Button, int Shift, double X, double Y);
+  void imgSaveAs_MouseMove(int Button, int Shift, double X, double Y);
+  void imgRename_MouseMove(int Button, int Shift, double X, double Y);
+  void imgDelete_MouseMove(int Button, int Shift, double X, double Y);
+  void cmdOK_Click();
+
+  // The controls, created in this order with the window and owned by it.
+  Image& Image1;
+  Label& lblSelectRange;
+  ListBox& lstRanges;
+  Label& lblRangeName;
+  mutable ControlArray<Shape> shapeCardBack{"shapeCardBack"};
+  mutable ControlArray<Label> lblCards{"lblCards"};
+  Shape& shapeBlue;
+
+ private:
+  UnderGrid underGrid_;
+
+ public:
+  CheckBox& chkHalf;
+  Label& lblRangeInfo;
+  TextBox& txtRangeAbbr;
+  Image& imgNew;
+  Image& imgSave;
+  Image& imgRename;
+  Image& imgSaveAs;
+  Image& imgDelete;
+  CommandButton& cmdOK;
+
+ protected:
+  void Form_Load() override;
+  void Form_QueryUnload() override;
+
+ private:
+  // Save of the current range: its file, the saved message and a refill; false when the file
+  // could not be written.
+  bool SaveCurrentRange();
+  // The abbreviation of the grid into txtRangeAbbr.
+  void UpdateAbbreviation();
+
+  WindowRegistry& windows_;
+};
+
+}  // namespace qm
