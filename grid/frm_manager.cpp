@@ -65,19 +65,15 @@ bool RemoveRangeFile(std::string_view name) {
 }  // namespace
 
 FrmManager::FrmManager(WindowRegistry& windows)
-    : Form("frmManager"),
-      Image1(DesignSideStrip(this, kClientHeight)),
+    : RangeWindow(windows, {"frmManager", "Range Manager", FormBorder::Sizable, kClientWidth,
+                            kClientHeight, kBlueLeft, kBlueTop, "Manager", "lblRangeInfo",
+                            "0% selected", FontSpec{"Arial", 9.75, true}, kBlack}),
+      lblRangeInfo(share_),
       lblSelectRange(DesignLabel(this, "lblSelectRange", "Select a Range:", kListLeft, 240,
                                  kListWidth, 360, {"Arial", 12.75, true})),
       lstRanges(*new ListBox(this, "lstRanges")),  // owned by the window
       lblRangeName(DesignLabel(this, "lblRangeName", "Title", kBlueLeft, 240, 5765, 420,
                                {"Arial", 14.25, true})),
-      shapeBlue(DesignGrid(this, shapeCardBack, lblCards, kBlueLeft, kBlueTop)),
-      underGrid_(
-          DesignUnderGrid(this, shapeBlue, "lblRangeInfo", "0% selected", {"Arial", 9.75, true})),
-      chkHalf(underGrid_.chkHalf),
-      lblRangeInfo(underGrid_.share),
-      txtRangeAbbr(underGrid_.txtRangeAbbr),
       imgNew(DesignCommand(this, "imgNew", CommandPicture::New, "New", kLeftColumn, kFirstRow)),
       imgSave(
           DesignCommand(this, "imgSave", CommandPicture::Save, "Save", kRightColumn, kFirstRow)),
@@ -86,19 +82,9 @@ FrmManager::FrmManager(WindowRegistry& windows)
       imgSaveAs(DesignCommand(this, "imgSaveAs", CommandPicture::SaveAs, "Save As", kRightColumn,
                               kFirstRow + kRowStep)),
       imgDelete(DesignCommand(this, "imgDelete", CommandPicture::Delete, "Delete", kLeftColumn,
-                              kFirstRow + 2 * kRowStep)),
-      cmdOK(
-          DesignButton(this, "cmdOK", "OK", kClientWidth - 240 - 1455, kClientHeight - 240 - 495)),
-      windows_(windows) {
-  SetCaption("Range Manager");
-  SetBackColor(kWhite);
-  SetBorderStyle(FormBorder::Sizable);
-  SetMaxButton(false);
-  SetFont({"Arial", 9});
-  SetClientSize(kClientWidth, kClientHeight);
-
+                              kFirstRow + 2 * kRowStep)) {
   lstRanges.SetFont({"Arial", 9.75});
-  lstRanges.Move(kListLeft, kBlueTop, kListWidth, kClientHeight - kBlueTop - 480);
+  lstRanges.Move(kListLeft, kBlueTop, kListWidth, ButtonTop(kClientHeight) - kBlueTop);
   lblRangeName.SetAlignment(TextAlign::Center);
 
   connect(&lstRanges, &ListBox::Click, this, &FrmManager::lstRanges_Click);
@@ -124,11 +110,6 @@ void FrmManager::Form_Load() {
   RefreshRangeLists(windows_);
 }
 
-void FrmManager::Form_QueryUnload() {
-  WriteFormPosition(*this, "Manager");
-  windows_.frmMain().ResetMousePointer();
-}
-
 bool FrmManager::HasBeenModified() const {
   const std::string name = CurrentName();
   if (name.empty()) return false;
@@ -139,15 +120,11 @@ void FrmManager::UpdateSelLabel() {
   lblRangeInfo.SetCaption(SelectedShareText(Grid()));
 }
 
-void FrmManager::UpdateAbbreviation() {
-  txtRangeAbbr.SetText(GetRangeAbbr(GetGridRangeText(Grid())));
-}
-
 void FrmManager::lstRanges_Click() {
   // The stored range replaces whatever was clicked on the grid since.
   ResetGridColors(Grid());
   ShowRangeOnGrid(Grid(), CurrentName());
-  UpdateAbbreviation();
+  ShowGridAbbreviation();
   lblRangeName.SetCaption(CurrentName());
   UpdateSelLabel();
 }
@@ -155,7 +132,7 @@ void FrmManager::lstRanges_Click() {
 void FrmManager::lblCards_Click(int Index) {
   ToggleCell(Grid(), Index);
   UpdateSelLabel();
-  UpdateAbbreviation();
+  ShowGridAbbreviation();
 }
 
 void FrmManager::lblCards_MouseMove(int, int, int, double, double) {

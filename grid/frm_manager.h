@@ -21,17 +21,11 @@
 
 #include <string>
 
-#include "grid/hand_grid.h"
-#include "grid/range_window_parts.h"
-#include "platform/qt/control_array.h"
-#include "platform/qt/controls.h"
-#include "platform/qt/form.h"
+#include "grid/range_window.h"
 
 namespace qm {
 
-class WindowRegistry;
-
-class FrmManager : public Form {
+class FrmManager : public RangeWindow {
  public:
   explicit FrmManager(WindowRegistry& windows);
 
@@ -40,7 +34,6 @@ class FrmManager : public Form {
   bool HasBeenModified() const;
   // lblRangeInfo = the grid's selected share, "0.5% selected".
   void UpdateSelLabel();
-  GridHost Grid() const { return {shapeCardBack, lblCards, shapeBlue, &chkHalf}; }
   // The text of lstRanges' selected entry; "" while the list is empty.
   std::string CurrentName() const { return lstRanges.Text(); }
 
@@ -59,41 +52,25 @@ class FrmManager : public Form {
   void imgDelete_MouseMove(int Button, int Shift, double X, double Y);
   void cmdOK_Click();
 
-  // The controls, created in this order with the window and owned by it.
-  Image& Image1;
+  // The controls besides those of every range window, created in this order with the
+  // window and owned by it.
+  Label& lblRangeInfo;
   Label& lblSelectRange;
   ListBox& lstRanges;
   Label& lblRangeName;
-  mutable ControlArray<Shape> shapeCardBack{"shapeCardBack"};
-  mutable ControlArray<Label> lblCards{"lblCards"};
-  Shape& shapeBlue;
-
- private:
-  UnderGrid underGrid_;
-
- public:
-  CheckBox& chkHalf;
-  Label& lblRangeInfo;
-  TextBox& txtRangeAbbr;
   Image& imgNew;
   Image& imgSave;
   Image& imgRename;
   Image& imgSaveAs;
   Image& imgDelete;
-  CommandButton& cmdOK;
 
  protected:
   void Form_Load() override;
-  void Form_QueryUnload() override;
 
  private:
   // Save of the current range: its file, the saved message and a refill; false when the file
   // could not be written.
   bool SaveCurrentRange();
-  // The abbreviation of the grid into txtRangeAbbr.
-  void UpdateAbbreviation();
-
-  WindowRegistry& windows_;
 };
 
 }  // namespace qm

@@ -24,7 +24,6 @@ constexpr double kSideLeft = 7440;
 constexpr double kSideWidth = 4515;
 constexpr double kKeyTop = 3180;
 constexpr double kNameTop = 5640;
-constexpr double kButtonTop = kClientHeight - 240 - 495;
 
 constexpr Color kTipColor{0x808080};
 constexpr Color kKeyBorder{0x404040};
@@ -76,28 +75,18 @@ CheckBox& DesignSaveBox(QWidget* window) {
 }  // namespace
 
 FrmNewRange::FrmNewRange(WindowRegistry& windows)
-    : Form("frmNewRange"),
-      Image1(DesignSideStrip(this, kClientHeight)),
+    : RangeWindow(windows,
+                  {"frmNewRange", "Create a New Range for your Opponent", FormBorder::FixedSingle,
+                   kClientWidth, kClientHeight, kBlueLeft, kBlueTop, "New", "lblPercSelected",
+                   "0% Selected", FontSpec{"Arial", 9}, kTipColor}),
+      lblPercSelected(share_),
       lblCreateRange(DesignLabel(this, "lblCreateRange", "Create a Range:", kBlueLeft + 100, 300,
                                  5565, 420, {"Arial", 14.25, true})),
-      shapeBlue(DesignGrid(this, shapeCardBack, lblCards, kBlueLeft, kBlueTop)),
-      underGrid_(DesignUnderGrid(this, shapeBlue, "lblPercSelected", "0% Selected", {"Arial", 9})),
-      chkHalf(underGrid_.chkHalf),
-      lblPercSelected(underGrid_.share),
-      txtRangeAbbr(underGrid_.txtRangeAbbr),
       shapeNameFrame(DesignNameFrame(this)),
       txtRangeName(DesignNameBox(this)),
       chkSaveRange(DesignSaveBox(this)),
-      cmdOK(DesignButton(this, "cmdOK", "OK", kClientWidth - 240 - 1455, kButtonTop)),
-      cmdCancel(DesignButton(this, "cmdCancel", "Cancel", kBlueLeft + 100, kButtonTop)),
-      windows_(windows) {
-  SetCaption("Create a New Range for your Opponent");
-  SetBackColor(kWhite);
-  SetBorderStyle(FormBorder::FixedSingle);
-  SetMaxButton(false);
-  SetFont({"Arial", 9});
-  SetClientSize(kClientWidth, kClientHeight);
-  underGrid_.tip.SetForeColor(kTipColor);
+      cmdCancel(
+          DesignButton(this, "cmdCancel", "Cancel", kBlueLeft + 100, ButtonTop(kClientHeight))) {
   DesignInstructions();
   DesignKey();
 
@@ -148,15 +137,10 @@ void FrmNewRange::Form_Load() {
   BuildGrid(Grid());
 }
 
-void FrmNewRange::Form_QueryUnload() {
-  WriteFormPosition(*this, "New");
-  windows_.frmMain().ResetMousePointer();
-}
-
 void FrmNewRange::lblCards_Click(int Index) {
   ToggleCell(Grid(), Index);
   lblPercSelected.SetCaption(SelectedShareText(Grid()));
-  txtRangeAbbr.SetText(GetRangeAbbr(GetGridRangeText(Grid())));
+  ShowGridAbbreviation();
 }
 
 void FrmNewRange::chkSaveRange_Click() {

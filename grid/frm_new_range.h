@@ -20,21 +20,13 @@
 // lblPercSelected, txtRangeAbbr and txtRangeName when it turns results into a range.
 #pragma once
 
-#include "grid/hand_grid.h"
-#include "grid/range_window_parts.h"
-#include "platform/qt/control_array.h"
-#include "platform/qt/controls.h"
-#include "platform/qt/form.h"
+#include "grid/range_window.h"
 
 namespace qm {
 
-class WindowRegistry;
-
-class FrmNewRange : public Form {
+class FrmNewRange : public RangeWindow {
  public:
   explicit FrmNewRange(WindowRegistry& windows);
-
-  GridHost Grid() const { return {shapeCardBack, lblCards, shapeBlue, &chkHalf}; }
 
   void lblCards_Click(int Index);
   void chkSaveRange_Click();
@@ -42,37 +34,23 @@ class FrmNewRange : public Form {
   void cmdOK_Click();
   void cmdCancel_Click();
 
-  // The controls, created in this order with the window and owned by it.
-  Image& Image1;
-  Label& lblCreateRange;
-  mutable ControlArray<Shape> shapeCardBack{"shapeCardBack"};
-  mutable ControlArray<Label> lblCards{"lblCards"};
-  Shape& shapeBlue;
-
- private:
-  UnderGrid underGrid_;
-
- public:
-  CheckBox& chkHalf;
+  // The controls besides those of every range window, created in this order with the
+  // window and owned by it.
   Label& lblPercSelected;
-  TextBox& txtRangeAbbr;
+  Label& lblCreateRange;
   ControlArray<Shape> shapeKey{"shapeKey"};
   ControlArray<Label> lblKey{"lblKey"};
   Shape& shapeNameFrame;
   TextBox& txtRangeName;
   CheckBox& chkSaveRange;
-  CommandButton& cmdOK;
   CommandButton& cmdCancel;
 
  protected:
   void Form_Load() override;
-  void Form_QueryUnload() override;
 
  private:
   void DesignInstructions();
   void DesignKey();
-
-  WindowRegistry& windows_;
 };
 
 }  // namespace qm

@@ -19,8 +19,6 @@ constexpr double kAllCombos = 1326;
 constexpr double kGridMargin = 100;
 constexpr double kCellsSpan = 13 * 405 + 12 * 25;
 constexpr double kShareWidth = 1800;
-constexpr double kButtonWidth = 1455;
-constexpr double kButtonHeight = 495;
 constexpr Color kAbbrColor{0x404040};
 
 }  // namespace
@@ -73,6 +71,10 @@ UnderGrid DesignUnderGrid(QWidget* container, const Shape& shapeBlue, std::strin
   abbr->SetText("None");
   abbr->Move(left, top + 975, width, 690);
   return {*chkHalf, share, tip, *abbr};
+}
+
+double ButtonTop(double clientHeight) {
+  return clientHeight - kEdge - kButtonHeight;
 }
 
 CommandButton& DesignButton(QWidget* container, std::string_view name, std::string_view caption,

@@ -31,6 +31,13 @@ struct UnderGrid {
 UnderGrid DesignUnderGrid(QWidget* container, const Shape& shapeBlue, std::string_view shareName,
                           std::string_view shareCaption, const FontSpec& shareFont);
 
+// The buttons of the range windows: kButtonWidth x kButtonHeight, kEdge from the window's
+// bottom edge (ButtonTop) and from its left or right edge.
+inline constexpr double kButtonWidth = 1455;
+inline constexpr double kButtonHeight = 495;
+inline constexpr double kEdge = 240;
+double ButtonTop(double clientHeight);
+
 // A command button in MS Sans Serif 12 pt.
 CommandButton& DesignButton(QWidget* container, std::string_view name, std::string_view caption,
                             double left, double top);
