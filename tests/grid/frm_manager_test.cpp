@@ -19,9 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 using test::Entries;
 using Kind = test::ShownBox::Kind;
+using test::kNoTitle;
 
-// A box without a title of its own shows the program's name.
-constexpr std::string_view kNoTitle = kProductName;
 const std::string kTightText = test::RangeOf({{"AA", 1}, {"KK", 1}, {"AKs", 0.5}});
 
 class FrmManagerTest : public test::RangeWindowsTest {

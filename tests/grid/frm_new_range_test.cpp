@@ -18,8 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 using test::Entries;
 using Kind = test::ShownBox::Kind;
-
-constexpr std::string_view kNoTitle = kProductName;
+using test::kNoTitle;
 
 class FrmNewRangeTest : public test::RangeWindowsTest {
  protected:

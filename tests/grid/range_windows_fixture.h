@@ -104,6 +104,8 @@ inline std::string ExistsText(std::string_view name) {
   return "A range with the name \"" + std::string(name) +
          "\" already exists.\r\n\r\nPlease choose another name.";
 }
+// A box without a title of its own shows the program's name.
+inline constexpr std::string_view kNoTitle = kProductName;
 inline constexpr std::string_view kNoNameText = "You must choose a name for this range.";
 
 }  // namespace qm::test
