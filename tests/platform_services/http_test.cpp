@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/platform_services/local_http_server.h"
+#include "tests/support/local_http_server.h"
 
 namespace qm {
 namespace {
