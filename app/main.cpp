@@ -1,20 +1,21 @@
-// Quillmoor: the application object, the real dialog provider and the main window.
+// Quillmoor: the application object, the real dialog provider, the main window and the range
+// windows beside it.
 #include <QApplication>
-#include <QWidget>
 
+#include "grid/window_registry.h"
+#include "mainwindow/frm_main.h"
 #include "platform/qt/qt_dialogs.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setApplicationName("Quillmoor");
+  // The main window ends the program itself, whatever other windows are open.
+  app.setQuitOnLastWindowClosed(false);
   // Every message box, input prompt and save dialog of the program goes through this one.
   qm::QtDialogProvider dialogs;
-  // Until the main window is built, an empty window stands in for it.
-  QWidget mainWindow;
-  mainWindow.setWindowTitle(QStringLiteral("Quillmoor %1.%2")
-                                .arg(QUILLMOOR_VERSION_MAJOR)
-                                .arg(QUILLMOOR_VERSION_MINOR));
-  mainWindow.resize(800, 603);
-  mainWindow.show();
+  qm::FrmMain frmMain;
+  qm::WindowRegistry windows(frmMain);
+  frmMain.SetWindows(windows);
+  frmMain.Load();
   return app.exec();
 }

@@ -1,0 +1,176 @@
+// The amount boxes: "=" expressions, the focus frame, the opponent's odds and the help texts.
+#include "tests/mainwindow/main_window_fixture.h"
+
+namespace qm::test {
+namespace {
+
+constexpr std::string_view kProblem =
+    "There was a problem processing your expression: \r\n\r\nOnly addition (+) and subtract (-) "
+    "are supported";
+
+TEST(EvalExpression, AddsAndSubtractsTerms) {
+  struct Row {
+    const char* text;
+    const char* value;
+  };
+  const std::vector<Row> rows = {
+      {"=735+220-178", "777"}, {"=12", "12"},     {"=-5+3", "-2"},   {"=.5+.25", "0.75"},
+      {"=", "0"},              {"=5+", "5"},      {"=5++3", "8"},    {"=5+-3", "2"},
+      {"=1.5.2", "1.5"},       {"=0.1+0.2", "0.3"}, {"=-", "0"},     {"=10-20", "-10"},
+      {"=5*3", "Only addition (+) and subtract (-) are supported"},
+      {"=5x", "Only addition (+) and subtract (-) are supported"},
+      {"=$5", "Only addition (+) and subtract (-) are supported"},
+      {"=1e3", "Only addition (+) and subtract (-) are supported"},
+      {"= 5", "Only addition (+) and subtract (-) are supported"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.text);
+    EXPECT_EQ(FrmMain::EvalExpression(row.text), row.value);
+  }
+}
+
+TEST(GetNumber, TakesTheLeadingRunOfDigitsAndFullStops) {
+  EXPECT_EQ(FrmMain::GetNumber("1.5.2+3"), "1.5.2");
+  EXPECT_EQ(FrmMain::GetNumber("+3"), "");
+  EXPECT_EQ(FrmMain::GetNumber(""), "");
+  EXPECT_EQ(FrmMain::GetNumber("12 3"), "12");
+}
+
+TEST_F(MainWindowTest, EnterEvaluatesTheBoxAndLeavesTheCaretAtTheEnd) {
+  struct Row {
+    const char* typed;
+    const char* after;
+    bool problem;
+  };
+  const std::vector<Row> rows = {
+      {"=735+220-178", "777", false}, {"=2+2", "4", false},  {"=5++3", "8", false},
+      {"=1.5.2", "1.5", false},       {"5+3", "5+3", false}, {" =5+3", " =5+3", false},
+      {"=5*3", "=5*3", true},         {"= 5", "= 5", true},
+  };
+  Start();
+  ClickOn(frmMain.lblNav(1));
+  TextBox& box = frmMain.txtNumber(3);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.typed);
+    box.SetText("");
+    box.setFocus();
+    QTest::keyClicks(&box, row.typed);
+    dialogs.Clear();
+    if (row.problem) dialogs.AnswerMessage(MsgResult::OK);
+    QTest::keyClick(&box, Qt::Key_Return);
+    EXPECT_EQ(box.Text(), row.after);
+    if (row.problem)
+      ExpectOneBox("Problem", kProblem, MsgIcon::Information);
+    else
+      EXPECT_TRUE(dialogs.Shown().empty());
+    if (!row.problem) {
+      EXPECT_EQ(box.SelStart(), static_cast<int>(std::string(row.after).size()));
+    }
+  }
+  // A bad expression shows its box again when the box loses the focus; none is left.
+  box.SetText("");
+}
+
+TEST_F(MainWindowTest, LeavingABoxEvaluatesItAndTheFocusFrameFollows) {
+  Start();
+  ClickOn(frmMain.lblNav(0));
+  frmMain.activateWindow();
+  TextBox& pot = frmMain.txtNumber(0);
+  pot.SetFocus();
+  QApplication::processEvents();
+  pot.setFocus();
+  frmMain.txtNumber_GotFocus(0);
+  EXPECT_EQ(frmMain.ShapeBorder(0).BorderWidth(), 3);
+  pot.SetText("=100+50");
+  frmMain.txtNumber_LostFocus(0);
+  EXPECT_EQ(frmMain.ShapeBorder(0).BorderWidth(), 1);
+  EXPECT_EQ(pot.Text(), "150");
+}
+
+TEST_F(MainWindowTest, OpponentsOddsFollowTheRaiseBoxes) {
+  struct Row {
+    const char* name;
+    const char* pot;
+    const char* call;
+    const char* his;
+    const char* odds;
+    const char* bep;
+  };
+  const std::vector<Row> rows = {
+      {"10, 4, 6", "10", "4", "6", "3.33 : 1", "23.08%"},
+      {"pot changed to 100", "100", "4", "6", "18.33 : 1", "5.17%"},
+      {"exactly 2", "10", "5", "15", "2 : 1", "33.33%"},
+      {"dollar sign", "10", "4", "$6", "3.33 : 1", "23.08%"},
+      {"box 4 empty", "10", "4", "", "N/A", "N/A"},
+      {"box 4 not a number", "10", "4", "abc", "N/A", "N/A"},
+      {"odds of -1", "-10", "4", "3", "N/A", "N/A"},
+  };
+  Start();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    SetAmounts({{2, row.pot}, {3, row.call}, {4, row.his}});
+    EXPECT_EQ(frmMain.lblHisOdds.Caption(), row.odds);
+    EXPECT_EQ(frmMain.lblHisBEP.Caption(), row.bep);
+  }
+}
+
+TEST_F(MainWindowTest, CallBoxesDoNotTouchTheOpponentsOdds) {
+  Start();
+  SetAmounts({{0, "10"}, {1, "5"}});
+  EXPECT_EQ(frmMain.lblHisOdds.Caption(), "X:1");
+}
+
+TEST_F(MainWindowTest, WhatsThisShowsTheHelpTextOfItsKey) {
+  struct Row {
+    int index;
+    int page;
+    const char* key;
+    const char* text;
+  };
+  const std::vector<Row> rows = {
+      {0, 1, "Pot Size",
+       "The pot size is the total amount of money currently in the pot, including whatever your "
+       "opponent has bet.\r\n\r\nFor example, if the pot size is $20 and your opponent bets $15, "
+       "you would enter $35 here because that is how much is currently in the pot."},
+      {1, 1, "Amount To Call",
+       "If you are facing a bet or a raise, this is how much it would cost you just to call. If "
+       "the pot is unraised, then enter 0.\r\n\r\nFor example, you've put in $2 as the Big "
+       "Blind. It is folded to the Small Blind who raises to $8. In this case, if you planned to "
+       "call it would cost you $6."},
+      {2, 1, "Hypothetical Call Amount",
+       "If you raised ALL IN, how much would your opponent have to call?\r\n\r\nFor example, you "
+       "have an $80 stack and your opponent has $25 in a $1/$2 game. You're the Big Blind and "
+       "he's the Small Blind. He raises to $6. Since he started with $25 and he has already "
+       "invested $6, he will have to call $19 if you go ALL IN."},
+      {3, 1, "Current Range",
+       "Your opponent's range contains all the possible hands that you think he can currently "
+       "have. You need to estimate this based on what you know about your opponent's style, the "
+       "flow of the game, etc."},
+      {4, 1, "Calling Range",
+       "Your opponent's calling range contains all the hands that you believe he'll call your "
+       "ALL IN with."},
+      {5, 0, "Call ALL IN - Pot Size",
+       "The pot size is the total amount of money currently in the pot, including whatever your "
+       "opponent has bet.\r\n\r\nFor example, the pot is $35 and your opponent raises all in "
+       "for $80 more, the pot size is $115."},
+      {6, 0, "Call ALL IN - Amount To Call",
+       "This is how much you have to call. Remember that if you have more chips than your "
+       "opponent, you only have to enter whatever he put in."},
+      {7, 0, "Call ALL IN - Current Range",
+       "Your opponent's range contains all the possible hands that you think he can currently "
+       "have."},
+  };
+  Start();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.key);
+    ClickOn(frmMain.lblNav(row.page));
+    dialogs.Clear();
+    dialogs.AnswerMessage(MsgResult::OK);
+    ClickOn(frmMain.lblWhatsThis(row.index));
+    EXPECT_EQ(frmMain.lblWhatsThis(row.index).Caption(), "What's this?");
+    ExpectOneBox(row.key, row.text, MsgIcon::Information);
+  }
+}
+
+}  // namespace
+}  // namespace qm::test

@@ -1,0 +1,356 @@
+// The Calculate click: the input checks of each mode, complete runs with their grid colours,
+// summary and result links, a stop with "< Back", and clicks that must not start a run.
+#include <string>
+
+#include "analysis/result_colors.h"
+#include "analysis/results_table.h"
+#include "hands/hand_class.h"
+#include "hands/notation.h"
+#include "platform/number_text.h"
+#include "tests/mainwindow/main_window_fixture.h"
+
+namespace qm::test {
+namespace {
+
+const std::string kTight = RangeOf({{"AA", 1}, {"KK", 1}, {"QQ", 1}, {"AKs", 1}, {"AKo", 0.5}});
+const std::string kWide = UniformRange(1);
+
+class CalculateTest : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    WriteRange("Tight", kTight);
+    WriteRange("Wide", kWide);
+    WriteRange("Nothing", UniformRange(0));
+    Start();
+  }
+
+  // The colour every cell should have after the run now in LastCalc.
+  Color ExpectedColor(int i) {
+    const std::string& table = frmMain.LastCalc.Results;
+    const bool equity = frmMain.LastCalc.Mode == 3;
+    const int field = equity ? 2 : 1;
+    double max = -1e300, min = 1e300;
+    for (int k = 0; k < kNumHands; ++k) {
+      const double v = GetResultValue(table, GetHandName(k), field);
+      max = std::max(max, v);
+      min = std::min(min, v);
+    }
+    const double v = GetResultValue(table, GetHandName(i), field);
+    std::int32_t color = equity ? GetEquityColor((v - min) / (max - min))
+                         : v < 0 ? GetEVColor(v / min, "-")
+                                 : GetEVColor(v / max, "+");
+    return Color(static_cast<std::uint32_t>(color));
+  }
+
+  void ExpectCompletedRun(int mode) {
+    EXPECT_EQ(frmMain.LastCalc.Mode, mode);
+    EXPECT_FALSE(frmMain.Calculating);
+    EXPECT_EQ(VisiblePage(), 1);
+    EXPECT_EQ(frmMain.SelectedNav, 3);
+    EXPECT_TRUE(frmMain.lblNav(3).Visible());
+    EXPECT_TRUE(frmMain.lblNav(4).Visible());
+    EXPECT_FALSE(frmMain.lblNoResults.Visible());
+    EXPECT_EQ(frmMain.lblNoResults.Caption(), "There are no results to display at this time.");
+    EXPECT_FALSE(frmMain.lblNoResults.FontUnderline());
+    EXPECT_EQ(frmMain.lblProgressPerc.Caption(), "100%");
+    EXPECT_DOUBLE_EQ(frmMain.picProgBar.Width(), 7815);
+    int lines = 0;
+    for (char c : frmMain.LastCalc.Results) lines += c == '\n';
+    EXPECT_EQ(lines, kNumHands);
+    for (int i = 0; i < kNumHands; ++i)
+      ASSERT_EQ(frmMain.shapeCardBack(i).BackColor(), ExpectedColor(i)) << GetHandName(i);
+    EXPECT_TRUE(dialogs.Shown().empty());
+  }
+
+  // The profitable share as the summary counts it.
+  std::string Profitable() {
+    double count = 0;
+    for (int i = 0; i < kNumHands; ++i)
+      if (GetResultValue(frmMain.LastCalc.Results, GetHandName(i), 1) >= 0)
+        count += GetNumCombos(GetHandName(i));
+    return FormatNumber(GetPercent(count, 1326, 0));
+  }
+};
+
+struct CheckRow {
+  const char* name;
+  std::vector<std::pair<int, std::string>> amounts;
+  std::vector<std::pair<int, std::string>> ranges;
+  const char* title;
+  const char* text;
+};
+
+TEST_F(CalculateTest, CallChecksReportTheFirstFailingInput) {
+  const std::vector<CheckRow> rows = {
+      {"no range", {{0, "100"}, {1, "50"}}, {}, "Missing Range",
+       "Please choose a range for your opponent."},
+      {"range without hands even with bad amounts", {{0, "0"}, {1, "-5"}}, {{0, "Nothing"}},
+       "No Hands in Range", "No hands in your opponent's current range."},
+      {"call equal to pot", {{0, "100"}, {1, "100"}}, {{0, "Tight"}}, "Pot Size Error",
+       "The pot size must be greater than the amount you have to call."},
+      {"call above pot", {{0, "100"}, {1, "150"}}, {{0, "Tight"}}, "Pot Size Error",
+       "The pot size must be greater than the amount you have to call."},
+      {"letters read as 0", {{0, "abc"}, {1, "10"}}, {{0, "Tight"}}, "Pot Size Error",
+       "The pot size must be greater than the amount you have to call."},
+      {"pot 0, call -5", {{0, "0"}, {1, "-5"}}, {{0, "Tight"}}, "Pot Size Error",
+       "The pot size must be greater than zero."},
+      {"call 0", {{0, "10"}, {1, "0"}}, {{0, "Tight"}}, "Call Size Error",
+       "The amount to call must be greater than zero."},
+      {"pot text not numeric", {{0, "12abc"}, {1, "5"}}, {{0, "Tight"}}, "Pot Size Error",
+       "The pot size contains non-numeric characters"},
+      {"call text not numeric", {{0, "12"}, {1, "5x"}}, {{0, "Tight"}}, "Call Size Error",
+       "The call size contains non-numeric characters"},
+  };
+  ClickOn(frmMain.lblNav(0));
+  for (const CheckRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    frmMain.cmboRanges(0).SetListIndex(0);
+    SetAmounts(row.amounts);
+    for (const auto& [index, name] : row.ranges) Choose(index, name);
+    dialogs.Clear();
+    dialogs.AnswerMessage(MsgResult::OK);
+    Calculate(0);
+    ExpectOneBox(row.title, row.text, MsgIcon::Exclamation);
+    EXPECT_EQ(frmMain.LastCalc.Mode, 1);
+    EXPECT_EQ(frmMain.lblNoResults.Caption(), "Please wait...");
+    EXPECT_FALSE(frmMain.lblNoResults.FontUnderline());
+    EXPECT_FALSE(frmMain.lblNav(3).Visible());
+    EXPECT_EQ(VisiblePage(), 0);
+    EXPECT_EQ(frmMain.LastCalc.Results, "");
+  }
+  // The idle Progress page is reachable through "Please wait..." after a failed check.
+  ClickOn(frmMain.lblNoResults);
+  EXPECT_EQ(VisiblePage(), 3);
+  EXPECT_EQ(frmMain.lblProgressMsg.Caption(), "Quillmoor...");
+}
+
+TEST_F(CalculateTest, RaiseChecksReportTheFirstFailingInput) {
+  const std::vector<CheckRow> rows = {
+      {"no current range", {{2, "10"}, {3, "0"}, {4, "20"}}, {{2, "Tight"}}, "Missing Range",
+       "You must assign or create a range of hands for your opponent."},
+      {"no calling range", {{2, "10"}, {3, "0"}, {4, "20"}}, {{1, "Tight"}}, "Missing Range",
+       "You must assign or create a range of hands for your opponent to call with."},
+      {"pot 0", {{2, "0"}, {3, "0"}, {4, "20"}}, {{1, "Tight"}, {2, "Tight"}}, "Pot Size",
+       "The pot size must be greater than zero."},
+      {"call -1", {{2, "10"}, {3, "-1"}, {4, "20"}}, {{1, "Tight"}, {2, "Tight"}}, "Call Amount",
+       "The amount you must call cannot be a negative number."},
+      {"opponent's call 0", {{2, "10"}, {3, "0"}, {4, "0"}}, {{1, "Tight"}, {2, "Tight"}},
+       "Shove Size", "The amount your opponent must call must be greater than zero."},
+      {"pot text", {{2, "10a"}, {3, "0"}, {4, "20"}}, {{1, "Tight"}, {2, "Tight"}}, "Pot Size",
+       "The pot size contains non-numeric characters"},
+      {"call of blanks", {{2, "10"}, {3, "  "}, {4, "20"}}, {{1, "Tight"}, {2, "Tight"}},
+       "Call Size", "The call size contains illegal characters"},
+      {"opponent's call text", {{2, "10"}, {3, ""}, {4, "20x"}}, {{1, "Tight"}, {2, "Tight"}},
+       "Shove Size",
+       "The amount your opponent must call when you shove contains illegal characters."},
+  };
+  ClickOn(frmMain.lblNav(1));
+  for (const CheckRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    frmMain.cmboRanges(1).SetListIndex(0);
+    frmMain.cmboRanges(2).SetListIndex(0);
+    SetAmounts(row.amounts);
+    for (const auto& [index, name] : row.ranges) Choose(index, name);
+    dialogs.Clear();
+    dialogs.AnswerMessage(MsgResult::OK);
+    Calculate(1);
+    ExpectOneBox(row.title, row.text, MsgIcon::Exclamation);
+    EXPECT_EQ(frmMain.LastCalc.Mode, 2);
+    EXPECT_EQ(VisiblePage(), 4);
+  }
+}
+
+TEST_F(CalculateTest, EquityChecksReportTheFirstFailingInput) {
+  const std::vector<CheckRow> rows = {
+      {"no range", {}, {}, "Select Range", "Please select a range for your opponent."},
+      {"empty range", {}, {{3, "Nothing"}}, "Empty Range",
+       "Your opponent's range is empty. Please select another range."},
+  };
+  ClickOn(frmMain.lblNav(2));
+  for (const CheckRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    frmMain.cmboRanges(3).SetListIndex(0);
+    for (const auto& [index, name] : row.ranges) Choose(index, name);
+    dialogs.Clear();
+    dialogs.AnswerMessage(MsgResult::OK);
+    Calculate(2);
+    ExpectOneBox(row.title, row.text, MsgIcon::Exclamation);
+    EXPECT_EQ(frmMain.LastCalc.Mode, 3);
+    EXPECT_EQ(VisiblePage(), 6);
+  }
+}
+
+TEST_F(CalculateTest, PreflopCallRunColoursTheGridAndWritesTheSummary) {
+  ClickOn(frmMain.lblNav(0));
+  SetAmounts({{0, "150"}, {1, "50"}});
+  Choose(0, "Tight");
+  Calculate(0);
+
+  ExpectCompletedRun(1);
+  EXPECT_DOUBLE_EQ(frmMain.LastCalc.Pot, 150);
+  EXPECT_DOUBLE_EQ(frmMain.LastCalc.CallAmount, 50);
+  EXPECT_EQ(frmMain.LastCalc.RangeName, "Tight");
+  EXPECT_EQ(frmMain.LastCalc.RangeText, kTight);
+  EXPECT_EQ(frmMain.lblProgressMsg.Caption(),
+            "Please wait while we determine what hands you should go ALL IN with...");
+  // The text box holds each CR LF as one line break.
+  EXPECT_EQ(frmMain.txtHandInfo.Text(),
+            "Pot Size: 150 | Call Amount: 50 | Odds: 3:1\nHis Range: " + GetRangeAbbr(kTight));
+  EXPECT_EQ(frmMain.lblResults.Caption(),
+            "If you call with all of the hands in green you will profit in the long run. You "
+            "should fold everything else.\r\n\r\nSince you are getting 3:1 odds, you need 25% "
+            "equity in order to call.\r\n\r\nIn this situation, " +
+                Profitable() + "% of hands are profitable.");
+  EXPECT_EQ(frmMain.lblGridTitle.Caption(), "ALL IN Grid");
+  EXPECT_TRUE(frmMain.frameLegend.Visible());
+}
+
+TEST_F(CalculateTest, PreflopRaiseRunShowsTheCallingRange) {
+  ClickOn(frmMain.lblNav(1));
+  SetAmounts({{2, "30"}, {3, "10"}, {4, "100"}});
+  Choose(1, "Wide");
+  Choose(2, "Tight");
+  Calculate(1);
+
+  ExpectCompletedRun(2);
+  EXPECT_DOUBLE_EQ(frmMain.LastCalc.ShoveAmount, 100);
+  EXPECT_EQ(frmMain.LastCalc.CallingRangeName, "Tight");
+  EXPECT_EQ(frmMain.txtHandInfo.Text(),
+            "Pot Size: 30 | Call Amount: 10 | Shove Amount: 100\nHis Calling Range: " +
+                GetRangeAbbr(kTight));
+  EXPECT_EQ(frmMain.lblResults.Caption(),
+            "If you raise with all of the hands in green you will profit in the long run. For "
+            "any hand, you should also consider how well you and your opponent play after the "
+            "flop to decide whether or not calling is an option.\r\n\r\nIn this situation, " +
+                Profitable() + "% of hands are profitable.");
+  EXPECT_TRUE(frmMain.frameLegend.Visible());
+}
+
+TEST_F(CalculateTest, EquityOnlyRunColoursByEquityWithoutLegend) {
+  ClickOn(frmMain.lblNav(2));
+  Choose(3, "Wide");
+  Calculate(2);
+
+  ExpectCompletedRun(3);
+  EXPECT_EQ(frmMain.lblProgressMsg.Caption(),
+            "Quillmoor is determing your equity vs the following range: \r\nWide");
+  EXPECT_EQ(frmMain.txtHandInfo.Text(), "His Range: [Everything]");
+  EXPECT_EQ(frmMain.lblGridTitle.Caption(), "Equity Grid");
+  EXPECT_FALSE(frmMain.frameLegend.Visible());
+  EXPECT_EQ(frmMain.shapeCardBack(0).BackColor(), Color(0x814100));  // AA, the best
+}
+
+TEST_F(CalculateTest, DetailsLinkAfterARunShowsPlainText) {
+  ClickOn(frmMain.lblNav(2));
+  Choose(3, "Wide");
+  Calculate(2);
+  frmMain.cmboOutputType.SetListIndex(1);
+  ClickOn(frmMain.lblNav(4));
+  EXPECT_EQ(VisiblePage(), 2);
+  EXPECT_EQ(frmMain.cmboOutputType.ListIndex(), 0);
+  EXPECT_FALSE(frmMain.cmbo169.Visible());
+  // The Plain Text report of the Equity Only run, rebuilt.
+  EXPECT_NE(frmMain.rtfSummary.Text().find("Wide"), std::string::npos);
+  frmMain.cmboOutputType.SetListIndex(1);
+  EXPECT_TRUE(frmMain.cmbo169.Visible());
+  EXPECT_TRUE(frmMain.lblSpecificHand.Visible());
+  EXPECT_EQ(frmMain.lblNav(4).ForeColor(), Color(0x404040));
+  EXPECT_EQ(frmMain.lblNav(3).ForeColor(), Color(0xC0FFFF));
+}
+
+TEST_F(CalculateTest, BackStopsTheRunAndReturnsToTheInputPage) {
+  struct Row {
+    const char* name;
+    int button;
+    int page;
+  };
+  const std::vector<Row> rows = {{"Preflop Call", 0, 0}, {"Preflop Raise", 1, 4},
+                                 {"Equity Only", 2, 6}};
+  SetAmounts({{0, "100"}, {1, "50"}, {2, "30"}, {3, "10"}, {4, "100"}});
+  Choose(0, "Tight");
+  Choose(1, "Wide");
+  Choose(2, "Tight");
+  Choose(3, "Wide");
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ClickOn(frmMain.lblNav(row.button));
+    // During the first yield: away to another page, back to Progress through "Please wait...",
+    // then "< Back".
+    bool sawProgress = false;
+    AtNextYield([&] {
+      EXPECT_TRUE(frmMain.Calculating);
+      EXPECT_TRUE(frmMain.lblNoResults.FontUnderline());
+      ClickOn(frmMain.picLogo);
+      ClickOn(frmMain.lblNoResults);
+      sawProgress = VisiblePage() == 3;
+      ClickOn(frmMain.lblStopCalc);
+    });
+    Calculate(row.button);
+    EXPECT_TRUE(sawProgress);
+    EXPECT_FALSE(frmMain.Calculating);
+    EXPECT_EQ(VisiblePage(), row.page);
+    // The click came after class 1; class 2 was still computed and reported.
+    EXPECT_EQ(frmMain.lblProgressPerc.Caption(), "1%");
+    EXPECT_DOUBLE_EQ(frmMain.picProgBar.Width(), 2.0 / 169 * 7815);
+    EXPECT_EQ(frmMain.LastCalc.Results, "");
+    EXPECT_FALSE(frmMain.lblNav(3).Visible());
+    EXPECT_TRUE(frmMain.lblNoResults.Visible());
+    EXPECT_EQ(frmMain.lblNoResults.Caption(), "There are no results to display at this time.");
+    EXPECT_FALSE(frmMain.lblNoResults.FontUnderline());
+  }
+}
+
+TEST_F(CalculateTest, CalculateDuringARunIsIgnored) {
+  ClickOn(frmMain.lblNav(2));
+  Choose(3, "Wide");
+  AtNextYield([&] {
+    // A Preflop Call click with no range chosen would show "Missing Range" if it ran.
+    ClickOn(frmMain.lblNav(0));
+    Calculate(0);
+    ClickOn(frmMain.lblNav(2));
+    Calculate(2);
+  });
+  Calculate(2);
+  EXPECT_TRUE(dialogs.Shown().empty());
+  EXPECT_EQ(frmMain.LastCalc.Mode, 3);
+  ExpectCompletedRun(3);
+}
+
+TEST_F(CalculateTest, GridColoursNeverDivideByAZeroScale) {
+  struct Row {
+    const char* name;
+    int mode;
+    double ev, equity;
+    Color expected;
+  };
+  const std::vector<Row> rows = {
+      {"every equity the same", 3, 0, 0.5, Color(0xFFFFFF)},
+      {"every EV exactly 0", 2, 0, 0.5, Color(static_cast<std::uint32_t>(GetEVColor(0, "+")))},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::string table;
+    for (int i = 0; i < kNumHands; ++i)
+      table += FormatResultLine(GetHandName(i), row.ev, row.equity, 1);
+    frmMain.LastCalc.Mode = row.mode;
+    frmMain.LastCalc.Results = table;
+    frmMain.ColorResultsGrid();
+    for (int i = 0; i < kNumHands; ++i)
+      ASSERT_EQ(frmMain.shapeCardBack(i).BackColor(), row.expected) << i;
+  }
+}
+
+TEST_F(CalculateTest, ChangingAnAmountHidesTheResultLinks) {
+  ClickOn(frmMain.lblNav(2));
+  Choose(3, "Wide");
+  Calculate(2);
+  ASSERT_TRUE(frmMain.lblNav(3).Visible());
+  frmMain.txtNumber(1).SetText("7");
+  EXPECT_FALSE(frmMain.lblNav(3).Visible());
+  EXPECT_FALSE(frmMain.lblNav(4).Visible());
+  EXPECT_TRUE(frmMain.lblNoResults.Visible());
+  EXPECT_NE(frmMain.LastCalc.Results, "");
+}
+
+}  // namespace
+}  // namespace qm::test

@@ -1,0 +1,132 @@
+// The hover box over the results grid: its figures and advice in each mode, and where it
+// opens beside a cell.
+#include "analysis/results_table.h"
+#include "hands/hand_class.h"
+#include "tests/mainwindow/main_window_fixture.h"
+
+namespace qm::test {
+namespace {
+
+class HoverTest : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    Start();
+    frmMain.ShowResultLinks(true);
+    ClickOn(frmMain.lblNav(3));
+  }
+
+  // A results table in which class k has the given figures and every other class 0, 0.5, 1.
+  void SetRun(int mode, double call, int k, double ev, double equity, double fold) {
+    std::string table;
+    for (int i = 0; i < kNumHands; ++i)
+      table += i == k ? FormatResultLine(GetHandName(i), ev, equity, fold)
+                      : FormatResultLine(GetHandName(i), 0, 0.5, 1);
+    frmMain.LastCalc.Mode = mode;
+    frmMain.LastCalc.CallAmount = call;
+    frmMain.LastCalc.Results = table;
+    frmMain.lblHov_Cards.SetCaption("");  // as a completed run leaves it
+  }
+};
+
+TEST_F(HoverTest, NothingBeforeTheFirstRun) {
+  MoveOnto(frmMain.lblCards(0));
+  EXPECT_FALSE(frmMain.frameHover.Visible());
+}
+
+TEST_F(HoverTest, FiguresAndAdviceByMode) {
+  struct Row {
+    const char* name;
+    int mode;
+    double call, ev, equity, fold;
+    const char *descEq, *eq, *evText, *roi, *foldText, *advice;
+    bool evRows, foldRow;
+    const PictureBox* back;
+  };
+  const std::vector<Row> rows = {
+      {"call, EV 0", 1, 30, 0, 0.4, 1, "Equity:", "40%", "0", "0%", "", "FOLD or ALL IN", true,
+       false, &frmMain.backRed},
+      {"call, long EV", 1, 30, 12.3456789012, 0.55, 1, "Equity:", "55%", "+12.3456789",
+       "41.2%", "", "You should go ALL IN", true, false, &frmMain.backGreen},
+      {"call, EV 15 of 30", 1, 30, 15, 0.5, 1, "Equity:", "50%", "+15", "50%", "",
+       "You should go ALL IN", true, false, &frmMain.backGreen},
+      {"call, EV -10 of 30", 1, 30, -10, 0.2, 1, "Equity:", "20%", "-10", "-33.3%", "",
+       "You should FOLD", true, false, &frmMain.backRed},
+      {"raise, never called", 2, 10, 150, -1, 1, "Equity when Called:", "N/A", "+150",
+       "1500%", "100%", "You should go ALL IN", true, true, &frmMain.backGreen},
+      {"raise, call 0", 2, 0, 5, 0.4, 0.25, "Equity when Called:", "40%", "+5", "N/A", "25%",
+       "You should go ALL IN", true, true, &frmMain.backGreen},
+      {"equity 0.523456", 3, 0, 0, 0.523456, 1, "Equity:", "52.35%", "", "", "", ":)", false,
+       false, &frmMain.backBlue},
+      {"equity 0.25", 3, 0, 0, 0.25, 1, "Equity:", "25%", "", "", "", ":)", false, false,
+       &frmMain.backBlue},
+      {"equity 0.2499", 3, 0, 0, 0.2499, 1, "Equity:", "24.99%", "", "", "", ":(", false, false,
+       &frmMain.backBlue},
+  };
+  constexpr int k = 16;  // KJs
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    SetRun(row.mode, row.call, k, row.ev, row.equity, row.fold);
+    frmMain.frameHover.SetVisible(false);
+    frmMain.lblCards_MouseMove(k, 0, 0, 0, 0);
+    ASSERT_TRUE(frmMain.frameHover.Visible());
+    EXPECT_EQ(frmMain.lblHov_Cards.Caption(), "KJs");
+    EXPECT_EQ(frmMain.lblHovDesc_Eq.Caption(), row.descEq);
+    EXPECT_EQ(frmMain.lblHov_Eq.Caption(), row.eq);
+    EXPECT_EQ(frmMain.lblHov_Advice.Caption(), row.advice);
+    EXPECT_EQ(frmMain.lblHov_EV.Visible(), row.evRows);
+    EXPECT_EQ(frmMain.lblHov_ROI.Visible(), row.evRows);
+    EXPECT_EQ(frmMain.lblHovDesc_EV.Visible(), row.evRows);
+    EXPECT_EQ(frmMain.lblHov_FoldPerc.Visible(), row.foldRow);
+    EXPECT_EQ(frmMain.lblHovDesc_FoldPerc.Visible(), row.foldRow);
+    if (row.evRows) {
+      EXPECT_EQ(frmMain.lblHov_EV.Caption(), row.evText);
+      EXPECT_EQ(frmMain.lblHov_ROI.Caption(), row.roi);
+    }
+    if (row.foldRow) {
+      EXPECT_EQ(frmMain.lblHov_FoldPerc.Caption(), row.foldText);
+    }
+    EXPECT_EQ(frmMain.imgHover.Picture().toImage(), row.back->Picture().toImage());
+  }
+}
+
+TEST_F(HoverTest, OpensBelowTheCellExceptInTheBottomThreeRows) {
+  SetRun(1, 30, 0, 5, 0.5, 1);
+  for (int row = 0; row < 13; ++row) {
+    for (int col : {0, 6, 12}) {
+      const int k = 13 * row + col;
+      SCOPED_TRACE(GetHandName(k));
+      frmMain.lblCards_MouseMove(k, 0, 0, 0, 0);
+      const Shape& cell = frmMain.shapeCardBack(k);
+      EXPECT_DOUBLE_EQ(frmMain.frameHover.Left(), cell.Left());
+      if (row >= 10)
+        EXPECT_DOUBLE_EQ(frmMain.frameHover.Top(), cell.Top() - 3315 - 25);
+      else
+        EXPECT_DOUBLE_EQ(frmMain.frameHover.Top(), cell.Top() + cell.Height() + 25);
+    }
+  }
+}
+
+TEST_F(HoverTest, PageOutsideTheCellsHidesTheBox) {
+  SetRun(1, 30, 0, 5, 0.5, 1);
+  MoveOnto(frmMain.lblCards(0));
+  ASSERT_TRUE(frmMain.frameHover.Visible());
+  Frame& page = frmMain.frameContent(1);
+  QTest::mouseMove(frmMain.windowHandle(), page.mapTo(&frmMain, QPoint(page.width() - 5, 5)));
+  EXPECT_FALSE(frmMain.frameHover.Visible());
+}
+
+TEST_F(HoverTest, SameClassKeepsItsCaptionsUntilAnotherClassOrANewRun) {
+  SetRun(1, 30, 0, 5, 0.5, 1);
+  frmMain.lblCards_MouseMove(0, 0, 0, 0, 0);
+  EXPECT_EQ(frmMain.lblHov_EV.Caption(), "+5");
+  // The same class again: nothing is refilled, even when the figures were changed under it.
+  frmMain.LastCalc.Results = AddResultValue(frmMain.LastCalc.Results, "AA", 1, 1, 3);
+  frmMain.lblCards_MouseMove(0, 0, 0, 0, 0);
+  EXPECT_EQ(frmMain.lblHov_EV.Caption(), "+5");
+  frmMain.lblCards_MouseMove(1, 0, 0, 0, 0);
+  frmMain.lblCards_MouseMove(0, 0, 0, 0, 0);
+  EXPECT_EQ(frmMain.lblHov_EV.Caption(), "+6");
+}
+
+}  // namespace
+}  // namespace qm::test
