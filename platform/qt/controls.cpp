@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/qt/text_selection.h"
 #include "platform/qt/twips.h"
 
 namespace qm {
@@ -98,27 +99,19 @@ void TextBox::OnTextChanged() {
 }
 
 int TextBox::SelStart() const {
-  return textCursor().selectionStart();
+  return SelStartOf(textCursor());
 }
 
 void TextBox::SetSelStart(int start) {
-  QTextCursor cursor = textCursor();
-  cursor.setPosition(std::clamp(start, 0, static_cast<int>(toPlainText().size())));
-  setTextCursor(cursor);
+  setTextCursor(WithSelStart(textCursor(), start));
 }
 
 int TextBox::SelLength() const {
-  const QTextCursor cursor = textCursor();
-  return cursor.selectionEnd() - cursor.selectionStart();
+  return SelLengthOf(textCursor());
 }
 
 void TextBox::SetSelLength(int length) {
-  QTextCursor cursor = textCursor();
-  const int start = cursor.selectionStart();
-  cursor.setPosition(start);
-  cursor.setPosition(std::clamp(start + length, 0, static_cast<int>(toPlainText().size())),
-                     QTextCursor::KeepAnchor);
-  setTextCursor(cursor);
+  setTextCursor(WithSelLength(textCursor(), length));
 }
 
 void TextBox::SetMultiLine(bool multiLine) {

@@ -4,8 +4,8 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <algorithm>
 
+#include "platform/qt/text_selection.h"
 #include "platform/qt/twips.h"
 
 namespace qm {
@@ -52,27 +52,19 @@ void RichTextBox::SetText(std::string_view text) {
 }
 
 int RichTextBox::SelStart() const {
-  return textCursor().selectionStart();
+  return SelStartOf(textCursor());
 }
 
 void RichTextBox::SetSelStart(int start) {
-  QTextCursor cursor = textCursor();
-  cursor.setPosition(std::clamp(start, 0, document()->characterCount() - 1));
-  setTextCursor(cursor);
+  setTextCursor(WithSelStart(textCursor(), start));
 }
 
 int RichTextBox::SelLength() const {
-  const QTextCursor cursor = textCursor();
-  return cursor.selectionEnd() - cursor.selectionStart();
+  return SelLengthOf(textCursor());
 }
 
 void RichTextBox::SetSelLength(int length) {
-  QTextCursor cursor = textCursor();
-  const int start = cursor.selectionStart();
-  cursor.setPosition(start);
-  cursor.setPosition(std::clamp(start + length, 0, document()->characterCount() - 1),
-                     QTextCursor::KeepAnchor);
-  setTextCursor(cursor);
+  setTextCursor(WithSelLength(textCursor(), length));
 }
 
 std::string RichTextBox::SelFontName() const {
