@@ -56,11 +56,16 @@ void WriteRows(PlainWriter& out, const CalcInfo& LastCalc, auto row) {
   for (int i = 0; i < kNumHands; ++i) out.Body(row(LastCalc, GetHandName(i)));
 }
 
-void WriteCall(PlainWriter& out, const CalcInfo& LastCalc) {
+// The first lines of the two EV modes: the decision and the amounts.
+void WriteSituation(PlainWriter& out, const CalcInfo& LastCalc, std::string_view decision) {
   out.Title("Situation");
-  out.Body("Type: Preflop Call ALL IN");
+  out.Body("Type: " + std::string(decision) + " ALL IN");
   out.Body("Total Pot Size: " + Rounded(LastCalc.Pot, 2));
   out.Body("Amount To Call: " + Rounded(LastCalc.CallAmount, 2));
+}
+
+void WriteCall(PlainWriter& out, const CalcInfo& LastCalc) {
+  WriteSituation(out, LastCalc, "Preflop Call");
   out.Title(std::string(kCrLf) + std::string(kCrLf) + "Range");
   out.Body("Opponent Range Name: " + LastCalc.RangeName);
   out.Body("Range: " + GetRangeAbbr(LastCalc.RangeText));
@@ -76,10 +81,7 @@ void WriteCall(PlainWriter& out, const CalcInfo& LastCalc) {
 }
 
 void WriteRaise(PlainWriter& out, const CalcInfo& LastCalc) {
-  out.Title("Situation");
-  out.Body("Type: Preflop Raise ALL IN");
-  out.Body("Total Pot Size: " + Rounded(LastCalc.Pot, 2));
-  out.Body("Amount To Call: " + Rounded(LastCalc.CallAmount, 2));
+  WriteSituation(out, LastCalc, "Preflop Raise");
   out.Body("Amount Behind: " + Rounded(LastCalc.ShoveAmount, 2));
   out.Title(std::string(kCrLf) + std::string(kCrLf) + "Range");
   out.Body("Current Range: " + LastCalc.RangeName);
