@@ -210,6 +210,8 @@ class FrmMain : public Form, public MainWindowLink {
   void DesignResultsPage();
   void DesignDetailsPage();
   void DesignAboutPanel();
+  // "What's this?" lblWhatsThis(index) on a question's line; its tool tip is the help key.
+  void DesignHelpLink(int index, Frame& page, double top, std::string_view helpKey);
   // The amount box i with its frame, question and help link on a page.
   void DesignAmount(int index, Frame& page, double top, std::string_view question,
                     int helpIndex, std::string_view helpKey);

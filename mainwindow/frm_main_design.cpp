@@ -230,6 +230,16 @@ void FrmMain::DesignStrip() {
   lblLastEdit.SetVisible(false);
 }
 
+void FrmMain::DesignHelpLink(int index, Frame& page, double top, std::string_view helpKey) {
+  Label& help = lblWhatsThis.Design(&page, index);
+  help.SetCaption("What's this?");
+  help.SetFont({"Arial", 8.25});
+  help.SetForeColor(kAccentColor);
+  help.SetBackStyle(BackMode::Transparent);
+  help.SetToolTipText(helpKey);
+  help.Move(kHelpLeft, top + 30, 1200, 255);
+}
+
 void FrmMain::DesignAmount(int index, Frame& page, double top, std::string_view question,
                            int helpIndex, std::string_view helpKey) {
   Text(&page, "lblQuestion", question, kStepLeft, top, kHelpLeft - kStepLeft - 120, 300,
@@ -246,13 +256,7 @@ void FrmMain::DesignAmount(int index, Frame& page, double top, std::string_view 
   box.SetAlignment(TextAlign::Center);
   box.SetFont({"Arial", 11.25});
   box.Move(kStepLeft + 90, boxTop + 60, kBoxWidth - 180, kBoxHeight - 120);
-  Label& help = lblWhatsThis.Design(&page, helpIndex);
-  help.SetCaption("What's this?");
-  help.SetFont({"Arial", 8.25});
-  help.SetForeColor(kAccentColor);
-  help.SetBackStyle(BackMode::Transparent);
-  help.SetToolTipText(helpKey);
-  help.Move(kHelpLeft, top + 30, 1200, 255);
+  DesignHelpLink(helpIndex, page, top, helpKey);
 }
 
 void FrmMain::DesignChooser(int index, Frame& page, double top, std::string_view question,
@@ -283,13 +287,7 @@ void FrmMain::DesignChooser(int index, Frame& page, double top, std::string_view
   lblOr(index).SetVisible(false);
   lblEditRange(index).SetVisible(false);
   if (helpIndex < 0) return;
-  Label& help = lblWhatsThis.Design(&page, helpIndex);
-  help.SetCaption("What's this?");
-  help.SetFont({"Arial", 8.25});
-  help.SetForeColor(kAccentColor);
-  help.SetBackStyle(BackMode::Transparent);
-  help.SetToolTipText(helpKey);
-  help.Move(kHelpLeft, top + 30, 1200, 255);
+  DesignHelpLink(helpIndex, page, top, helpKey);
 }
 
 void FrmMain::DesignCalculate(int index, Frame& page, double top) {
@@ -392,13 +390,13 @@ void FrmMain::DesignResultsPage() {
   };
   swatch("shapeGoAllIn", 480, Color(0x94FF94), "Go ALL IN");
   swatch("shapeFold", 900, Color(0x9494FF), "Fold");
-  Text(&page, "lblLearnMore", "Want to learn more?", 6720, 7680, 1900, 285, kPlainFont);
+  Text(&page, "lblLearnMore", "Want to learn more?", 6720, 7680, 2280, 285, kPlainFont);
   Label& tutorials = lblLink.Design(&page, 0);
   tutorials.SetCaption("Check out our online tutorials");
   tutorials.SetFont({"Tahoma", 9.75, false, true});
   tutorials.SetForeColor(Color(0x9C7833));
   tutorials.SetBackStyle(BackMode::Transparent);
-  tutorials.Move(8640, 7680, 3000, 285);
+  tutorials.Move(9000, 7680, 2880, 285);
 
   frameHover.SetBorderStyle(Border::None);
   frameHover.SetBackColor(Color(0xE0E0E0));
@@ -438,14 +436,12 @@ void FrmMain::DesignAboutPanel() {
   rule.SetFillColor(kAccentColor);
   Text(panel, "lblHowdy", "Howdy.", left, 960, width, 285, kPlainFont);
   Text(panel, "lblHelp",
-       "Quillmoor shows you, for every starting hand at once, whether going ALL IN or calling "
-       "an ALL IN before the flop makes money against your opponent's range. Pick what you want "
-       "to do on the left, enter the amounts, choose his ranges and click Calculate.\n\n"
-       "New to ranges or to the numbers behind them? The Resources section of our web site "
-       "explains them step by step, and you are welcome to write to us by e-mail with any "
-       "further questions.",
-       left, 1320, width, 1860, kPlainFont);
-  Text(panel, "lblGoodLuck", "Good luck at the tables.", left, 3240, width, 285, kPlainFont);
+       "Pick what you want to do on the left, enter the amounts, choose your opponent's ranges "
+       "and click Calculate: the grid shows at once which hands make money.\n\n"
+       "New to ranges? The Resources section of our web site explains them step by step, and "
+       "you can write to us by e-mail with any further questions.",
+       left, 1320, width, 1800, kPlainFont);
+  Text(panel, "lblGoodLuck", "Good luck at the tables.", left, 3180, width, 285, kPlainFont);
   Text(panel, "lblFeedbackTitle", "Send us Feedback", left, 3540, width, 480, kHeadingFont);
   Text(panel, "lblFeedbackNote", "Throw in your 2¢. Let us know what you'd like to see next:",
        left, 4080, width, 285, kPlainFont);

@@ -1,6 +1,7 @@
 #include "mainwindow/main_pictures.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -37,6 +38,16 @@ void DrawSpade(QPainter& painter, double x, double y, double size, const QColor&
   painter.drawPath(spade);
 }
 
+// The painter's font at the largest pixel size up to maxPixels at which text fits in width.
+void FitFont(QPainter& painter, const QString& text, int maxPixels, double width) {
+  QFont font = painter.font();
+  for (int pixels = maxPixels; pixels > 6; --pixels) {
+    font.setPixelSize(pixels);
+    if (QFontMetricsF(font).horizontalAdvance(text) <= width) break;
+  }
+  painter.setFont(font);
+}
+
 }  // namespace
 
 QPixmap DrawNavStrip(int width, int height) {
@@ -62,18 +73,21 @@ QPixmap DrawLogo(int width, int height) {
   painter.drawEllipse(QPointF(height * 0.5, height * 0.5), mark * 0.62, mark * 0.62);
   DrawSpade(painter, height * 0.5, height * 0.5, mark * 0.7, kGold);
   QFont font("Arial");
-  font.setPixelSize(static_cast<int>(height * 0.3));
   font.setBold(true);
   painter.setFont(font);
   painter.setPen(Qt::white);
-  const QRectF text(height * 0.95, 0, width - height, height * 0.62);
-  painter.drawText(text, Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("Quillmoor"));
-  font.setPixelSize(static_cast<int>(height * 0.13));
+  const double textWidth = width - height * 1.05;
+  const QString name = QStringLiteral("Quillmoor");
+  FitFont(painter, name, static_cast<int>(height * 0.3), textWidth);
+  painter.drawText(QRectF(height * 0.95, 0, textWidth, height * 0.62),
+                   Qt::AlignLeft | Qt::AlignBottom, name);
   font.setBold(false);
   painter.setFont(font);
   painter.setPen(kGold);
-  painter.drawText(QRectF(height * 0.97, height * 0.64, width - height, height * 0.3),
-                   Qt::AlignLeft | Qt::AlignTop, QStringLiteral("pre-flop ALL IN decisions"));
+  const QString motto = QStringLiteral("pre-flop ALL IN decisions");
+  FitFont(painter, motto, static_cast<int>(height * 0.13), textWidth);
+  painter.drawText(QRectF(height * 0.97, height * 0.64, textWidth, height * 0.3),
+                   Qt::AlignLeft | Qt::AlignTop, motto);
   return picture;
 }
 
@@ -119,12 +133,13 @@ QPixmap DrawAboutBanner(int width, int height) {
     painter.restore();
   }
   QFont font("Arial");
-  font.setPixelSize(static_cast<int>(height * 0.22));
   font.setBold(true);
   painter.setFont(font);
   painter.setPen(Qt::white);
-  painter.drawText(QRectF(height * 1.4, 0, width - height * 1.5, height), Qt::AlignVCenter,
-                   QStringLiteral("Know when to shove."));
+  const QString motto = QStringLiteral("Know when to shove.");
+  const double textWidth = width - height * 1.5;
+  FitFont(painter, motto, static_cast<int>(height * 0.22), textWidth);
+  painter.drawText(QRectF(height * 1.4, 0, textWidth, height), Qt::AlignVCenter, motto);
   return picture;
 }
 

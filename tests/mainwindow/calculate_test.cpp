@@ -15,6 +15,14 @@ namespace {
 const std::string kTight = RangeOf({{"AA", 1}, {"KK", 1}, {"QQ", 1}, {"AKs", 1}, {"AKo", 0.5}});
 const std::string kWide = UniformRange(1);
 
+struct CheckRow {
+  const char* name;
+  std::vector<std::pair<int, std::string>> amounts;
+  std::vector<std::pair<int, std::string>> ranges;
+  const char* title;
+  const char* text;
+};
+
 class CalculateTest : public MainWindowTest {
  protected:
   void SetUp() override {
@@ -62,6 +70,30 @@ class CalculateTest : public MainWindowTest {
     EXPECT_TRUE(dialogs.Shown().empty());
   }
 
+  // For each row, with the button's choosers emptied and the row's inputs in place, a click
+  // on Calculate shows the row's box and starts no run.
+  void ExpectChecks(int button, const std::vector<CheckRow>& rows) {
+    static const std::vector<int> kChoosers[] = {{0}, {1, 2}, {3}};
+    static const int kPages[] = {0, 4, 6};
+    ClickOn(frmMain.lblNav(button));
+    for (const CheckRow& row : rows) {
+      SCOPED_TRACE(row.name);
+      for (int chooser : kChoosers[button]) frmMain.cmboRanges(chooser).SetListIndex(0);
+      SetAmounts(row.amounts);
+      for (const auto& [index, name] : row.ranges) Choose(index, name);
+      dialogs.Clear();
+      dialogs.AnswerMessage(MsgResult::OK);
+      Calculate(button);
+      ExpectOneBox(row.title, row.text, MsgIcon::Exclamation);
+      EXPECT_EQ(frmMain.LastCalc.Mode, button + 1);
+      EXPECT_EQ(frmMain.lblNoResults.Caption(), "Please wait...");
+      EXPECT_FALSE(frmMain.lblNoResults.FontUnderline());
+      EXPECT_FALSE(frmMain.lblNav(3).Visible());
+      EXPECT_EQ(VisiblePage(), kPages[button]);
+      EXPECT_EQ(frmMain.LastCalc.Results, "");
+    }
+  }
+
   // The profitable share as the summary counts it.
   std::string Profitable() {
     double count = 0;
@@ -70,14 +102,6 @@ class CalculateTest : public MainWindowTest {
         count += GetNumCombos(GetHandName(i));
     return FormatNumber(GetPercent(count, 1326, 0));
   }
-};
-
-struct CheckRow {
-  const char* name;
-  std::vector<std::pair<int, std::string>> amounts;
-  std::vector<std::pair<int, std::string>> ranges;
-  const char* title;
-  const char* text;
 };
 
 TEST_F(CalculateTest, CallChecksReportTheFirstFailingInput) {
@@ -101,23 +125,7 @@ TEST_F(CalculateTest, CallChecksReportTheFirstFailingInput) {
       {"call text not numeric", {{0, "12"}, {1, "5x"}}, {{0, "Tight"}}, "Call Size Error",
        "The call size contains non-numeric characters"},
   };
-  ClickOn(frmMain.lblNav(0));
-  for (const CheckRow& row : rows) {
-    SCOPED_TRACE(row.name);
-    frmMain.cmboRanges(0).SetListIndex(0);
-    SetAmounts(row.amounts);
-    for (const auto& [index, name] : row.ranges) Choose(index, name);
-    dialogs.Clear();
-    dialogs.AnswerMessage(MsgResult::OK);
-    Calculate(0);
-    ExpectOneBox(row.title, row.text, MsgIcon::Exclamation);
-    EXPECT_EQ(frmMain.LastCalc.Mode, 1);
-    EXPECT_EQ(frmMain.lblNoResults.Caption(), "Please wait...");
-    EXPECT_FALSE(frmMain.lblNoResults.FontUnderline());
-    EXPECT_FALSE(frmMain.lblNav(3).Visible());
-    EXPECT_EQ(VisiblePage(), 0);
-    EXPECT_EQ(frmMain.LastCalc.Results, "");
-  }
+  ExpectChecks(0, rows);
   // The idle Progress page is reachable through "Please wait..." after a failed check.
   ClickOn(frmMain.lblNoResults);
   EXPECT_EQ(VisiblePage(), 3);
@@ -144,20 +152,7 @@ TEST_F(CalculateTest, RaiseChecksReportTheFirstFailingInput) {
        "Shove Size",
        "The amount your opponent must call when you shove contains illegal characters."},
   };
-  ClickOn(frmMain.lblNav(1));
-  for (const CheckRow& row : rows) {
-    SCOPED_TRACE(row.name);
-    frmMain.cmboRanges(1).SetListIndex(0);
-    frmMain.cmboRanges(2).SetListIndex(0);
-    SetAmounts(row.amounts);
-    for (const auto& [index, name] : row.ranges) Choose(index, name);
-    dialogs.Clear();
-    dialogs.AnswerMessage(MsgResult::OK);
-    Calculate(1);
-    ExpectOneBox(row.title, row.text, MsgIcon::Exclamation);
-    EXPECT_EQ(frmMain.LastCalc.Mode, 2);
-    EXPECT_EQ(VisiblePage(), 4);
-  }
+  ExpectChecks(1, rows);
 }
 
 TEST_F(CalculateTest, EquityChecksReportTheFirstFailingInput) {
@@ -166,18 +161,7 @@ TEST_F(CalculateTest, EquityChecksReportTheFirstFailingInput) {
       {"empty range", {}, {{3, "Nothing"}}, "Empty Range",
        "Your opponent's range is empty. Please select another range."},
   };
-  ClickOn(frmMain.lblNav(2));
-  for (const CheckRow& row : rows) {
-    SCOPED_TRACE(row.name);
-    frmMain.cmboRanges(3).SetListIndex(0);
-    for (const auto& [index, name] : row.ranges) Choose(index, name);
-    dialogs.Clear();
-    dialogs.AnswerMessage(MsgResult::OK);
-    Calculate(2);
-    ExpectOneBox(row.title, row.text, MsgIcon::Exclamation);
-    EXPECT_EQ(frmMain.LastCalc.Mode, 3);
-    EXPECT_EQ(VisiblePage(), 6);
-  }
+  ExpectChecks(2, rows);
 }
 
 TEST_F(CalculateTest, PreflopCallRunColoursTheGridAndWritesTheSummary) {
