@@ -48,7 +48,11 @@ std::string VersionText() {
   return std::to_string(QUILLMOOR_VERSION_MAJOR) + "." + std::to_string(QUILLMOOR_VERSION_MINOR);
 }
 
-FrmMain::~FrmMain() = default;
+FrmMain::~FrmMain() {
+  // The controls outlive this part of the window (Qt deletes them with the base); no event they
+  // raise while going (a lost focus, a cleared list) may reach a handler of a window that is gone.
+  for (QObject* control : findChildren<QObject*>()) control->blockSignals(true);
+}
 
 WindowRegistry& FrmMain::Windows() {
   if (windows_ == nullptr) throw std::logic_error("frmMain: the range windows were not handed over");
