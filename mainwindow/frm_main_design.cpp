@@ -396,7 +396,8 @@ void FrmMain::DesignResultsPage() {
   tutorials.SetFont({"Tahoma", 9.75, false, true});
   tutorials.SetForeColor(Color(0x9C7833));
   tutorials.SetBackStyle(BackMode::Transparent);
-  tutorials.Move(9000, 7680, 2880, 285);
+  // The link goes under its question, where its whole caption fits beside the grid.
+  tutorials.Move(6720, 7965, 4800, 285);
 
   frameHover.SetBorderStyle(Border::None);
   frameHover.SetBackColor(Color(0xE0E0E0));
@@ -417,6 +418,8 @@ void FrmMain::DesignDetailsPage() {
        kPlainFont);
   Text(&page, "lblOutputType", "Type of output:", kMargin, 1440, 1600, 300, kPlainFont);
   rtfSummary.SetFont({"Verdana", 9.75});
+  // The calculation table keeps one line per class; a long line scrolls instead of wrapping.
+  rtfSummary.SetWordWrap(false);
   cmboOutputType.SetStyle(ComboStyle::DropdownList);
   lblSpecificHand.SetAlignment(TextAlign::RightJustify);
   lblSpecificHand.SetVisible(false);

@@ -40,6 +40,10 @@ RichTextBox::RichTextBox(QWidget* parent, std::string_view name) : ControlBase(p
   setTabStopDistance(kTabStopTwips / TwipsPerPixelX());
 }
 
+void RichTextBox::SetWordWrap(bool wrap) {
+  setLineWrapMode(wrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+}
+
 std::string RichTextBox::Text() const {
   return ToStdString(toPlainText());
 }

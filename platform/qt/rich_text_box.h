@@ -52,6 +52,8 @@ class RichTextBox : public ControlBase<RichTextBox, QTextEdit> {
   // Inserts text at the caret in the selection's font, replacing the selection, and leaves
   // the caret after it. CR LF, a lone CR and a lone LF each break the line once.
   void SetSelText(std::string_view text);
+  // Whether long lines wrap at the box's width (the default) or scroll sideways.
+  void SetWordWrap(bool wrap);
 
   // The text in stretches of one font, in order; neighbours always differ in font.
   std::vector<TextRun> Runs() const;
