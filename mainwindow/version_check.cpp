@@ -93,11 +93,11 @@ void lblLink_Click(std::string_view caption, const WebOpener& openWebPage) {
     if (caption == kLatestCaption) MsgBox("You're good to go!", MsgButtons::OKOnly, MsgIcon::Information);
     return;
   }
-  const bool opened = openWebPage ? openWebPage(url) : OpenWebPage(url);
-  if (!opened) {
-    MsgBox("The web page " + url + " could not be opened.", MsgButtons::OKOnly,
-           MsgIcon::Exclamation);
-  }
+  // The browser is the desktop's business: a page it does not open is not reported.
+  if (openWebPage)
+    openWebPage(url);
+  else
+    OpenWebPage(url);
 }
 
 }  // namespace qm

@@ -67,7 +67,7 @@ using WebOpener = std::function<bool(std::string_view url)>;
 // A click on a link label, by its caption: "Download latest version of Quillmoor" opens the
 // download page, "Check out our online tutorials" the tutorials page, "You have the latest
 // version of Quillmoor" says "You're good to go!"; other captions do nothing. A page that
-// cannot be opened is reported with its address. openWebPage: OpenWebPage when empty.
+// the desktop does not open is not reported. openWebPage: OpenWebPage when empty.
 void lblLink_Click(std::string_view caption, const WebOpener& openWebPage = {});
 
 }  // namespace qm

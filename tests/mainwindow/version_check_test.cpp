@@ -260,14 +260,23 @@ TEST_F(VersionCheckTest, TheLatestVersionLinkSaysGoodToGo) {
   EXPECT_EQ(dialogs.Shown()[0].icon, MsgIcon::Information);
 }
 
-TEST_F(VersionCheckTest, APageThatCannotBeOpenedIsReported) {
-  dialogs.AnswerMessage(MsgResult::OK);
-  lblLink_Click(kDownload, [](std::string_view) { return false; });
-  ASSERT_EQ(dialogs.Shown().size(), 1u);
-  EXPECT_EQ(dialogs.Shown()[0].text,
-            "The web page " + server.Url("/quillmoor/download.html") + " could not be opened.");
-  EXPECT_EQ(dialogs.Shown()[0].title, "Quillmoor");
-  EXPECT_EQ(dialogs.Shown()[0].icon, MsgIcon::Exclamation);
+TEST_F(VersionCheckTest, APageThatCannotBeOpenedIsNotReported) {
+  struct Case {
+    const char* name;
+    std::string_view caption;
+  };
+  const std::vector<Case> cases = {{"download", kDownload},
+                                   {"tutorials", "Check out our online tutorials"}};
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    int attempts = 0;
+    lblLink_Click(row.caption, [&](std::string_view) {
+      ++attempts;
+      return false;
+    });
+    EXPECT_EQ(attempts, 1);
+  }
+  EXPECT_TRUE(dialogs.Shown().empty()) << "the click shows no box";
 }
 
 }  // namespace
