@@ -61,17 +61,41 @@ std::size_t CountCharacters(std::string_view text) {
   }));
 }
 
+// The character's code in the single-byte ANSI code page (Windows-1252): ASCII and Latin-1 as
+// they are, the typographic characters of 0x80 to 0x9F at their places, and "?" for a character
+// the code page does not hold.
+unsigned char AnsiCode(char32_t c) {
+  struct Mapped {
+    char32_t character;
+    unsigned char code;
+  };
+  static constexpr Mapped kHighCodes[] = {
+      {U'\u20AC', 0x80}, {U'\u201A', 0x82}, {U'\u0192', 0x83}, {U'\u201E', 0x84},
+      {U'\u2026', 0x85}, {U'\u2020', 0x86}, {U'\u2021', 0x87}, {U'\u02C6', 0x88},
+      {U'\u2030', 0x89}, {U'\u0160', 0x8A}, {U'\u2039', 0x8B}, {U'\u0152', 0x8C},
+      {U'\u017D', 0x8E}, {U'\u2018', 0x91}, {U'\u2019', 0x92}, {U'\u201C', 0x93},
+      {U'\u201D', 0x94}, {U'\u2022', 0x95}, {U'\u2013', 0x96}, {U'\u2014', 0x97},
+      {U'\u02DC', 0x98}, {U'\u2122', 0x99}, {U'\u0161', 0x9A}, {U'\u203A', 0x9B},
+      {U'\u0153', 0x9C}, {U'\u017E', 0x9E}, {U'\u0178', 0x9F},
+  };
+  // The five codes of 0x80 to 0x9F that hold no character keep the control character's code.
+  const bool unassigned = c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D;
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF) || unassigned) return static_cast<unsigned char>(c);
+  for (const Mapped& mapped : kHighCodes)
+    if (mapped.character == c) return mapped.code;
+  return '?';
+}
+
 }  // namespace
 
 std::string URLEncode(std::string_view text) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string encoded;
-  encoded.reserve(text.size() * 3);
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
+  for (const char32_t c : ToQString(text).toUcs4()) {
+    const unsigned char code = AnsiCode(c);
     encoded += '%';
-    encoded += kHex[byte >> 4];
-    encoded += kHex[byte & 0x0F];
+    encoded += kHex[code >> 4];
+    encoded += kHex[code & 0x0F];
   }
   return encoded;
 }

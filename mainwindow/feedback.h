@@ -36,8 +36,9 @@ void cmdSendFeedback_Click(const FeedbackHost& host, const FeedbackTiming& timin
 // the while.
 void Pause(std::chrono::milliseconds length);
 
-// Every byte of text as "%" and two upper-case hexadecimal digits ("hi" gives "%68%69"), so the
-// result holds only "%", digits and A to F whatever the text was.
+// Every character of text (UTF-8) as "%" and its code in the ANSI code page, Windows-1252, in
+// two upper-case hexadecimal digits ("hi" gives "%68%69", a cent sign "%A2"); a character that code
+// page lacks is sent as "?". The result holds only "%", digits and A to F.
 std::string URLEncode(std::string_view text);
 
 // The feedback request for an address and a message: the site, "/quillmoor/register/

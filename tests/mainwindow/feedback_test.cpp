@@ -95,7 +95,7 @@ class FeedbackTest : public ::testing::Test {
   FeedbackTiming timing{10ms, 5000};
 };
 
-TEST(URLEncodeTest, EncodesEveryByteAsTwoUpperCaseHexDigits) {
+TEST(URLEncodeTest, EncodesEveryCharacterAsItsAnsiCodeInTwoUpperCaseHexDigits) {
   struct Case {
     const char* name;
     std::string text;
@@ -107,8 +107,13 @@ TEST(URLEncodeTest, EncodesEveryByteAsTwoUpperCaseHexDigits) {
       {"blank, tab, line break", " \t\r\n", "%20%09%0D%0A"},
       {"characters of a query", "a&b=c?d#e%f+g/", "%61%26%62%3D%63%3F%64%23%65%25%66%2B%67%2F"},
       {"digits", "09", "%30%39"},
-      {"the bytes of UTF-8", "\xC3\xA9", "%C3%A9"},
-      {"any byte", std::string("\x00\xFF", 2), "%00%FF"},
+      {"one code per character, not per UTF-8 byte", "\xC3\xA9", "%E9"},
+      {"the cent sign of the form's heading", "2\xC2\xA2", "%32%A2"},
+      {"the last Latin-1 character", "\xC3\xBF", "%FF"},
+      {"typographic characters of the code page", "\xE2\x82\xAC\xE2\x80\x9C\xE2\x80\x94",
+       "%80%93%97"},
+      {"a character the code page lacks is a question mark", "\xE6\x97\xA5", "%3F"},
+      {"the NUL character", std::string("\x00", 1), "%00"},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.name);
