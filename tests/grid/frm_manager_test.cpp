@@ -264,6 +264,39 @@ TEST_F(FrmManagerTest, SaveAsWritesANewRangeAndLeavesTheOldOne) {
       << "sorted by file name: \"b wide.txt\" before \"b.txt\"";
 }
 
+TEST_F(FrmManagerTest, SaveAsAndRenameRefillAndSelectBeforeTheirMessage) {
+  struct Case {
+    std::string name;
+    std::function<void(FrmManager&)> click;
+    std::string answer;
+    std::vector<std::string> listed;  // lstRanges after the command
+  };
+  const std::vector<Case> cases = {
+      {"Save As", [](FrmManager& m) { m.imgSaveAs_Click(); }, "b wide", {"a", "b wide", "b", "c"}},
+      {"Rename", [](FrmManager& m) { m.imgRename_Click(); }, "d", {"a", "c", "d"}},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    OpenWithRanges();
+    std::vector<std::string> listedAtTheBox;
+    std::string currentAtTheBox, chooserAtTheBox;
+    test::ObservingDialogs observing([&] {
+      listedAtTheBox = Entries(manager().lstRanges);
+      currentAtTheBox = manager().CurrentName();
+      chooserAtTheBox = Entries(frmMain.cmboRanges(0)).back();
+    });
+    observing.AnswerInput(row.answer).AnswerMessage(MsgResult::OK);
+    row.click(manager());
+
+    ASSERT_EQ(observing.Shown().size(), 2u);
+    EXPECT_EQ(observing.Shown()[1].icon, MsgIcon::Information);
+    EXPECT_EQ(listedAtTheBox, row.listed) << "the lists are refilled before the box";
+    EXPECT_EQ(currentAtTheBox, row.answer) << "and the new name selected";
+    EXPECT_EQ(chooserAtTheBox, row.listed.back());
+    fs::remove(GetRangePath(row.answer));
+  }
+}
+
 TEST_F(FrmManagerTest, SaveAsAndRenameRefuseTheOfferedNameUnlessItIsTempRange1) {
   struct Case {
     std::string name;

@@ -185,6 +185,28 @@ TEST_F(FrmNewRangeTest, OKSavesSelectsInTheChooserOfLblLastEditAndUnloads) {
   }
 }
 
+TEST_F(FrmNewRangeTest, OKConfirmsTheSaveBeforeTheListsAreRefilled) {
+  FrmNewRange& form = OpenFromChooser(1);
+  form.txtRangeName.SetText("fresh");
+  std::vector<std::string> listedAtTheBox;
+  std::string selectedAtTheBox;
+  test::ObservingDialogs observing([&] {
+    listedAtTheBox = Entries(frmMain.cmboRanges(1));
+    selectedAtTheBox = frmMain.Selected(1);
+  });
+  observing.AnswerMessage(MsgResult::OK);
+  form.cmdOK_Click();
+
+  ASSERT_EQ(observing.Shown().size(), 1u);
+  EXPECT_EQ(observing.Shown()[0].text, test::SavedText("fresh"));
+  EXPECT_TRUE(fs::is_regular_file(GetRangePath("fresh"))) << "written before the box";
+  EXPECT_EQ(listedAtTheBox, (std::vector<std::string>{"", "a", "b"}))
+      << "the lists are refilled after the box";
+  EXPECT_EQ(selectedAtTheBox, "");
+  EXPECT_EQ(Entries(frmMain.cmboRanges(1)), (std::vector<std::string>{"", "a", "b", "fresh"}));
+  EXPECT_EQ(frmMain.Selected(1), "fresh");
+}
+
 TEST_F(FrmNewRangeTest, TheChooserIndexIsReadAtOK) {
   FrmNewRange& form = OpenFromChooser(1);
   form.txtRangeName.SetText("late");

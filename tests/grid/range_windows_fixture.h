@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -51,6 +52,21 @@ inline void ClickEntry(ListBox& list, int index) {
 inline void ClickCell(ControlArray<Label>& lblCards, int k, bool shift = false) {
   ClickOn(lblCards(k), shift ? Qt::ShiftModifier : Qt::NoModifier);
 }
+
+// Scripted dialogs that first let the test look at the windows as each message box shows, to
+// see which steps came before the box.
+class ObservingDialogs : public ScriptedDialogs {
+ public:
+  explicit ObservingDialogs(std::function<void()> onMessage) : onMessage_(std::move(onMessage)) {}
+  MsgResult ShowMessage(std::string_view text, MsgButtons buttons, MsgIcon icon,
+                        std::string_view title) override {
+    onMessage_();
+    return ScriptedDialogs::ShowMessage(text, buttons, icon, title);
+  }
+
+ private:
+  std::function<void()> onMessage_;
+};
 
 class RangeWindowsTest : public ::testing::Test {
  protected:
