@@ -200,6 +200,29 @@ TEST_F(VersionCheckTest, ClickingTheBoxStoresTheSwitchAndChecksAgain) {
   EXPECT_FALSE(lblLink3.Visible());
 }
 
+TEST_F(VersionCheckTest, TheUserClicksBetweenClearedAndSetEvenAfterAGreyedBox) {
+  WriteSetting("Upgrade", "Auto", "1.5");
+  ReplyVersion("0.95");
+  check.CheckForUpgrade();
+  ASSERT_EQ(chkUpgrade.Value(), 2);
+  const int shown = clicks;
+  struct Step {
+    int box;
+    std::string stored;
+    std::string latest;
+  };
+  // The stored 1.5 greys the box; clicks of the user then turn it on, off and on again.
+  const std::vector<Step> steps = {{1, "1", "0.95"}, {0, "0", "N/A"}, {1, "1", "0.95"}};
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    SCOPED_TRACE("click " + std::to_string(i + 1));
+    chkUpgrade.click();
+    EXPECT_EQ(chkUpgrade.Value(), steps[i].box);
+    EXPECT_EQ(Setting("Upgrade", "Auto"), steps[i].stored);
+    EXPECT_EQ(lblCurrentVersion.Caption(), steps[i].latest);
+  }
+  EXPECT_EQ(clicks - shown, 3);
+}
+
 TEST_F(VersionCheckTest, TheSiteIsASettingWithADefault) {
   struct Case {
     const char* name;
