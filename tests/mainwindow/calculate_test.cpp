@@ -1,5 +1,6 @@
 // The Calculate click: the input checks of each mode, complete runs with their grid colours,
 // summary and result links, a stop with "< Back", and clicks that must not start a run.
+#include <map>
 #include <string>
 
 #include "analysis/result_colors.h"
@@ -321,6 +322,74 @@ TEST_F(CalculateTest, GridColoursNeverDivideByAZeroScale) {
     frmMain.ColorResultsGrid();
     for (int i = 0; i < kNumHands; ++i)
       ASSERT_EQ(frmMain.shapeCardBack(i).BackColor(), row.expected) << i;
+  }
+}
+
+// A results table with the given EV for the classes named and fill for every other class.
+std::string EvTable(const std::map<std::string, double>& evs, double fill) {
+  std::string table;
+  for (int i = 0; i < kNumHands; ++i) {
+    const auto it = evs.find(GetHandName(i));
+    table += FormatResultLine(GetHandName(i), it == evs.end() ? fill : it->second, 0.5, 1);
+  }
+  return table;
+}
+
+TEST_F(CalculateTest, SummaryTextsByMode) {
+  // 19 offsuit classes (228 combinations) at EV exactly 0 and one suited class above it: a
+  // profitable set of 232 combinations, 17.496%.
+  std::map<std::string, double> share232 = {{"AKs", 3}};
+  for (int i = 0, offsuit = 0; i < kNumHands && offsuit < 19; ++i)
+    if (GetHandName(i).back() == 'o') share232[GetHandName(i)] = 0, ++offsuit;
+  struct Row {
+    const char* name;
+    int mode;
+    double pot, call, shove;
+    std::string range, table, handInfo, results, title;
+    bool legend;
+  };
+  const std::string callAdvice =
+      "If you call with all of the hands in green you will profit in the long run. You should "
+      "fold everything else.\r\n\r\n";
+  const std::string raiseAdvice =
+      "If you raise with all of the hands in green you will profit in the long run. For any "
+      "hand, you should also consider how well you and your opponent play after the flop to "
+      "decide whether or not calling is an option.\r\n\r\n";
+  const std::vector<Row> rows = {
+      {"call: the equity needed comes from the unrounded odds", 1, 100, 30, 0, UniformRange(1),
+       EvTable(share232, -1),
+       "Pot Size: 100 | Call Amount: 30 | Odds: 3.33:1\nHis Range: [Everything]",
+       callAdvice + "Since you are getting 3.33:1 odds, you need 23.08% equity in order to "
+                    "call.\r\n\r\nIn this situation, 17% of hands are profitable.",
+       "ALL IN Grid", true},
+      {"raise: amounts rounded half to even, every class profitable", 2, 10.375, 0.125, 2.5,
+       UniformRange(0), EvTable({}, 0),
+       "Pot Size: 10.38 | Call Amount: 0.12 | Shove Amount: 2.5\nHis Calling Range: [None]",
+       raiseAdvice + "In this situation, 100% of hands are profitable.", "ALL IN Grid", true},
+      {"raise: no class profitable", 2, 30, 10, 100, UniformRange(1), EvTable({}, -0.5),
+       "Pot Size: 30 | Call Amount: 10 | Shove Amount: 100\nHis Calling Range: [Everything]",
+       raiseAdvice + "In this situation, 0% of hands are profitable.", "ALL IN Grid", true},
+      {"equity only: no share, no legend", 3, 0, 0, 0, UniformRange(1), EvTable({}, 0),
+       "His Range: [Everything]",
+       "Equity is a meausrement of how much value you have in the current hand. In other words, "
+       "it is what percentage you will win against your opponent's range.",
+       "Equity Grid", false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CalcInfo calc;
+    calc.Mode = row.mode;
+    calc.Pot = row.pot;
+    calc.CallAmount = row.call;
+    calc.ShoveAmount = row.shove;
+    // The calling range is summarised in Preflop Raise, the current range otherwise.
+    (row.mode == 2 ? calc.CallingRangeText : calc.RangeText) = row.range;
+    (row.mode == 2 ? calc.RangeText : calc.CallingRangeText) = kTight;
+    frmMain.ShowSummary(row.table, calc);
+    EXPECT_EQ(frmMain.txtHandInfo.Text(), row.handInfo);
+    EXPECT_EQ(frmMain.lblResults.Caption(), row.results);
+    EXPECT_EQ(frmMain.lblGridTitle.Caption(), row.title);
+    EXPECT_EQ(frmMain.frameLegend.Visible(), row.legend);
   }
 }
 
