@@ -56,7 +56,6 @@ void VersionCheck::CheckForUpgrade() {
   // Showing the stored setting is not the user's click.
   showingSetting_ = true;
   // Only the stored setting greys the box: the user's clicks go between cleared and set.
-  host_.chkUpgrade.setTristate(n == 2);
   host_.chkUpgrade.SetValue(n);
   showingSetting_ = false;
   if (n != 1) {

@@ -324,7 +324,9 @@ int CheckBox::Value() const {
 }
 
 void CheckBox::SetValue(int value) {
-  if (value == 2) setTristate(true);
+  // Grayed is a state that code sets; once code sets another value the user's clicks go
+  // between cleared and ticked again.
+  setTristate(value == 2);
   setCheckState(value == 1 ? Qt::Checked : value == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
 }
 

@@ -346,6 +346,24 @@ TEST_F(ControlsTest, CheckBoxValueFromCodeOrUserRaisesClick) {
   EXPECT_EQ(clicks.count(), 2);
 }
 
+TEST_F(ControlsTest, CheckBoxGreyedOnlyUntilCodeSetsAnotherValue) {
+  CheckBox check(&form, "chkUpgrade");
+  check.Move(300, 300, 3000, 300);
+  auto click = [&check] {
+    QTest::mouseClick(&check, Qt::LeftButton, Qt::NoModifier, QPoint(6, check.height() / 2));
+  };
+  check.SetValue(2);
+  EXPECT_EQ(check.Value(), 2);
+  check.SetValue(1);
+  // The user's clicks now go between cleared and ticked; greyed never comes back.
+  std::vector<int> seen;
+  for (int i = 0; i < 3; ++i) {
+    click();
+    seen.push_back(check.Value());
+  }
+  EXPECT_EQ(seen, (std::vector<int>{0, 1, 0}));
+}
+
 TEST_F(ControlsTest, CommandButtonRaisesClick) {
   CommandButton ok(&form, "cmdOK");
   ok.Move(300, 300, 1200, 450);
