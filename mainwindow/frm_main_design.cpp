@@ -296,6 +296,9 @@ void FrmMain::DesignCalculate(int index, Frame& page, double top) {
   button.SetBackColor(kWhite);
   button.SetPicture(DrawCalculateButton(Px(3015), Py(795), "Calculate"));
   button.Move(kStepLeft, top, 3015, 795);
+  // Like any picture box it takes the focus when clicked, so an amount box left holding an "="
+  // expression is evaluated (its LostFocus) before the click reads the amounts.
+  button.setFocusPolicy(Qt::ClickFocus);
 }
 
 namespace {

@@ -393,6 +393,42 @@ TEST_F(CalculateTest, SummaryTextsByMode) {
   }
 }
 
+TEST_F(CalculateTest, AnExpressionLeftInABoxIsEvaluatedBeforeTheRunReadsIt) {
+  struct Row {
+    const char* name;
+    int button;
+    std::vector<std::pair<int, std::string>> amounts;
+    int box;
+    const char* typed;
+    const char* value;
+    double CalcInfo::*field;
+  };
+  const std::vector<Row> rows = {
+      {"Preflop Call pot", 0, {{1, "50"}}, 0, "=100+50", "150", &CalcInfo::Pot},
+      {"Preflop Raise opponent's call", 1, {{2, "30"}, {3, "10"}}, 4, "=60+40", "100",
+       &CalcInfo::ShoveAmount},
+  };
+  Choose(0, "Tight");
+  Choose(1, "Wide");
+  Choose(2, "Tight");
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ClickOn(frmMain.lblNav(row.button));
+    frmMain.activateWindow();
+    SetAmounts(row.amounts);
+    TextBox& box = frmMain.txtNumber(row.box);
+    box.SetText("");
+    ClickOn(box);
+    ASSERT_TRUE(box.hasFocus());
+    QTest::keyClicks(&box, row.typed);
+    // Clicking the picture button takes the focus from the box, which evaluates it first.
+    Calculate(row.button);
+    EXPECT_EQ(box.Text(), row.value);
+    EXPECT_DOUBLE_EQ(frmMain.LastCalc.*row.field, std::stod(row.value));
+    ExpectCompletedRun(row.button + 1);
+  }
+}
+
 TEST_F(CalculateTest, ChangingAnAmountHidesTheResultLinks) {
   ClickOn(frmMain.lblNav(2));
   Choose(3, "Wide");
