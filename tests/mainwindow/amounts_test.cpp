@@ -87,6 +87,32 @@ TEST_F(MainWindowTest, LeavingABoxEvaluatesItAndTheFocusFrameFollows) {
   EXPECT_EQ(pot.Text(), "150");
 }
 
+TEST_F(MainWindowTest, AnotherWindowComingToTheFrontTakesNoFocusFromTheBox) {
+  Start();
+  ClickOn(frmMain.lblNav(1));
+  frmMain.activateWindow();
+  TextBox& box = frmMain.txtNumber(2);
+  ClickOn(box);
+  ASSERT_TRUE(box.hasFocus());
+  QTest::keyClicks(&box, "=5*3");
+  // Another window in front (a message box, another program) and back again: the box keeps
+  // its focus frame and its text, and no problem box is shown.
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  EXPECT_EQ(frmMain.ShapeBorder(2).BorderWidth(), 3);
+  frmMain.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&frmMain));
+  EXPECT_EQ(box.Text(), "=5*3");
+  EXPECT_TRUE(dialogs.Shown().empty());
+  // Leaving the box for another control of the window evaluates it.
+  dialogs.AnswerMessage(MsgResult::OK);
+  ClickOn(frmMain.txtNumber(3));
+  EXPECT_EQ(frmMain.ShapeBorder(2).BorderWidth(), 1);
+  ExpectOneBox("Problem", kProblem, MsgIcon::Information);
+}
+
 TEST_F(MainWindowTest, OpponentsOddsFollowTheRaiseBoxes) {
   struct Row {
     const char* name;
