@@ -106,10 +106,6 @@ void FrmMain::txtNumber_GotFocus(int Index) {
 }
 
 void FrmMain::txtNumber_LostFocus(int Index) {
-  // Only another control of this window takes the focus from a box. Another window coming to
-  // the front (a message box, another program) leaves it in the box: no frame change and no
-  // evaluation, which would show the problem box again under the one being shown.
-  if (!isActiveWindow() && focusWidget() == &txtNumber(Index)) return;
   ShapeBorder(Index).SetBorderWidth(1);
   EvalTextBox(Index);
 }

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/qt/color.h"
 #include "platform/qt/events.h"
@@ -183,10 +184,18 @@ class ControlBase : public QtWidget, public ControlCore {
       return true;
     }
     switch (event->type()) {
+      // Focus moves between the controls of the program. Another window coming to the front
+      // (a message box, another program) leaves the focus with the control, and its return
+      // gives it back: neither raises LostFocus or GotFocus.
       case QEvent::FocusIn:
+        if (std::exchange(awayWithWindow_, false) && IsWindowSwitch(*event)) break;
         if constexpr (requires(Derived & d) { d.GotFocus(); }) emit Self().GotFocus();
         break;
       case QEvent::FocusOut:
+        if (IsWindowSwitch(*event)) {
+          awayWithWindow_ = true;
+          break;
+        }
         if constexpr (requires(Derived & d) { d.LostFocus(); }) emit Self().LostFocus();
         break;
       case QEvent::KeyPress:
@@ -222,6 +231,14 @@ class ControlBase : public QtWidget, public ControlCore {
 
  private:
   Derived& Self() { return static_cast<Derived&>(*this); }
+
+  // The focus went with its window, not to another control.
+  bool awayWithWindow_ = false;
+
+  static bool IsWindowSwitch(const QEvent& event) {
+    const Qt::FocusReason reason = static_cast<const QFocusEvent&>(event).reason();
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+  }
 
   static bool IsMouseEvent(const QEvent& event) {
     switch (event.type()) {
