@@ -12,7 +12,7 @@
 namespace qm {
 namespace {
 
-// A row split at every blank, as the original lookup splits it.
+// A row split at every blank, as a lookup that reads the text directly would split it.
 std::vector<std::string> SplitAtBlanks(std::string_view row) {
   std::vector<std::string> pieces;
   size_t start = 0;
