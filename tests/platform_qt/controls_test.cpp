@@ -364,6 +364,33 @@ TEST_F(ControlsTest, CheckBoxGreyedOnlyUntilCodeSetsAnotherValue) {
   EXPECT_EQ(seen, (std::vector<int>{0, 1, 0}));
 }
 
+TEST_F(ControlsTest, FocusEventsFollowControlsNotWindows) {
+  TextBox first(&form, "txtNumber(0)");
+  TextBox second(&form, "txtNumber(1)");
+  first.Move(300, 300, 1500, 300);
+  second.Move(300, 900, 1500, 300);
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  first.SetFocus();
+  QSignalSpy lost(&first, &TextBox::LostFocus);
+  QSignalSpy got(&first, &TextBox::GotFocus);
+  // Another window in front and back again: the focus stays with the box, unannounced.
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  EXPECT_TRUE(first.hasFocus());
+  EXPECT_EQ(lost.count(), 0);
+  EXPECT_EQ(got.count(), 0);
+  // Another control of the window taking it is a real move.
+  second.SetFocus();
+  EXPECT_EQ(lost.count(), 1);
+  first.SetFocus();
+  EXPECT_EQ(got.count(), 1);
+}
+
 TEST_F(ControlsTest, CommandButtonRaisesClick) {
   CommandButton ok(&form, "cmdOK");
   ok.Move(300, 300, 1200, 450);
