@@ -10,7 +10,9 @@ namespace qm {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // Reads an unsigned decimal number at the start of text (digits, one point, exponent) into
 // value; returns the number of characters used, 0 when there is no number.
@@ -60,34 +62,65 @@ double ReadLeadingNumber(std::string_view text) {
   return negative ? -value : value;
 }
 
-std::string FormatNumber(double value) {
-  if (value == 0 || !std::isfinite(value)) return value == 0 ? "0" : std::to_string(value);
-  // 15 significant digits, then the trailing zeros of the mantissa dropped.
+namespace {
+
+// A value other than 0 rounded to 15 significant digits: d.ddd... times 10 to the exponent,
+// the digits without the point and without trailing zeros.
+struct SignificantDigits {
+  bool negative = false;
+  std::string digits;
+  int exponent = 0;
+};
+
+SignificantDigits ToSignificantDigits(double value) {
   std::array<char, 64> buffer{};
   auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                               std::chars_format::scientific, 14);
   std::string_view text(buffer.data(), result.ptr - buffer.data());
-  const bool negative = text.front() == '-';
-  if (negative) text.remove_prefix(1);
+  SignificantDigits out;
+  out.negative = text.front() == '-';
+  if (out.negative) text.remove_prefix(1);
   const size_t ePos = text.find('e');
-  std::string digits;
   for (char c : text.substr(0, ePos))
-    if (IsDigit(c)) digits += c;
-  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-  int exponent = 0;
+    if (IsDigit(c)) out.digits += c;
+  while (out.digits.size() > 1 && out.digits.back() == '0') out.digits.pop_back();
   std::from_chars(text.data() + ePos + 1 + (text[ePos + 1] == '+'), text.data() + text.size(),
-                  exponent);
+                  out.exponent);
+  return out;
+}
 
+std::string ExponentText(const SignificantDigits& value) {
+  std::string out = value.negative ? "-" : "";
+  out += value.digits[0];
+  if (value.digits.size() > 1) out += "." + value.digits.substr(1);
+  out += value.exponent < 0 ? "E-" : "E+";
+  const int magnitude = std::abs(value.exponent);
+  if (magnitude < 10) out += '0';
+  out += std::to_string(magnitude);
+  return out;
+}
+
+// Zero and the values that are no finite number have one text in every form.
+bool IsPlainValue(double value) {
+  return value == 0 || !std::isfinite(value);
+}
+
+std::string PlainValueText(double value) {
+  return value == 0 ? "0" : std::to_string(value);
+}
+
+}  // namespace
+
+std::string FormatNumber(double value) {
+  if (IsPlainValue(value)) return PlainValueText(value);
+  const SignificantDigits parts = ToSignificantDigits(value);
+  const double size = std::fabs(value);
+  if (size < 1e-15 || size >= 1e15) return ExponentText(parts);
+  const std::string& digits = parts.digits;
+  const int exponent = parts.exponent;
   const int decimals = static_cast<int>(digits.size()) - 1 - exponent;
-  std::string out = negative ? "-" : "";
-  if (decimals > 15 || exponent >= 15) {
-    out += digits[0];
-    if (digits.size() > 1) out += "." + digits.substr(1);
-    out += exponent < 0 ? "E-" : "E+";
-    const int magnitude = std::abs(exponent);
-    if (magnitude < 10) out += '0';
-    out += std::to_string(magnitude);
-  } else if (exponent < 0) {
+  std::string out = parts.negative ? "-" : "";
+  if (exponent < 0) {
     out += "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
   } else if (decimals <= 0) {
     out += digits + std::string(static_cast<size_t>(-decimals), '0');
@@ -95,6 +128,11 @@ std::string FormatNumber(double value) {
     out += digits.substr(0, exponent + 1) + "." + digits.substr(exponent + 1);
   }
   return out;
+}
+
+std::string FormatExponent(double value) {
+  if (IsPlainValue(value)) return PlainValueText(value);
+  return ExponentText(ToSignificantDigits(value));
 }
 
 double RoundHalfEven(double value, int digits) {
@@ -108,9 +146,12 @@ double RoundHalfEven(double value, int digits) {
   const double below = std::floor(scaled);
   double rounded = std::nearbyint(scaled);
   if (scaled - below == 0.5) {
-    if (error > 0) rounded = below + 1;
-    else if (error < 0) rounded = below;
-    else rounded = std::fmod(below, 2.0) == 0 ? below : below + 1;
+    if (error > 0)
+      rounded = below + 1;
+    else if (error < 0)
+      rounded = below;
+    else
+      rounded = std::fmod(below, 2.0) == 0 ? below : below + 1;
   }
   return rounded / scale;
 }

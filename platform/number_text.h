@@ -12,11 +12,15 @@ namespace qm {
 // sign, digits) make up the number. A text that does not begin with a number gives 0.
 double ReadLeadingNumber(std::string_view text);
 
-// The shortest text of a value with at most 15 significant digits: no trailing zeros, "0"
-// before the point between -1 and 1, "-" before a negative value ("2.5", "0.819461", "-1").
-// A value that would need more than 15 decimals or more than 15 integer digits is written in
-// exponent form with its mantissa zeros dropped ("6.43820000000001E-02", "1E+20").
+// The shortest decimal text of a value with at most 15 significant digits: no trailing zeros,
+// "0" before the point between -1 and 1, "-" before a negative value ("2.5", "0.819461", "-1",
+// "0.0643820000000001"). Only a value whose size is below 1E-15 or from 1E+15 up is written in
+// exponent form, as FormatExponent writes it ("1E+20", "-1.5E-20").
 std::string FormatNumber(double value);
+
+// The exponent form of a value with at most 15 significant digits, its mantissa zeros dropped
+// and at least two exponent digits ("6.43820000000001E-02", "2.5E+00", "1E+300"); 0 is "0".
+std::string FormatExponent(double value);
 
 // value rounded to digits decimals (0 to 15); an exact tie goes to the even neighbour, judged
 // on the exact binary value (12.25 gives 12.2, 12.75 gives 12.8).

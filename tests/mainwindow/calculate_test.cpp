@@ -225,6 +225,22 @@ TEST_F(CalculateTest, EquityOnlyRunColoursByEquityWithoutLegend) {
   EXPECT_EQ(frmMain.shapeCardBack(0).BackColor(), Color(0x814100));  // AA, the best
 }
 
+TEST_F(CalculateTest, EquityOnlyFiguresAreWrittenInDecimal) {
+  WriteRange("Aces", RangeOf({{"AA", 1}}));
+  ClickOn(frmMain.lblNav(2));
+  Choose(3, "Aces");
+  Calculate(2);
+  ClickOn(frmMain.lblNav(4));
+
+  // A6o against AA is the table's 6.43820000000001E-02, which a text writes in full.
+  const std::string& table = frmMain.LastCalc.Results;
+  EXPECT_NE(table.find("\r\nA6o\t0\t0.0643820000000001\t1\t\r\n"), std::string::npos);
+  EXPECT_EQ(table.find("E-"), std::string::npos) << table;
+  const std::string report = frmMain.rtfSummary.Text();
+  EXPECT_NE(report.find("\nA6o\t12\t0.0643820000000001\n"), std::string::npos);
+  EXPECT_EQ(report.find("E-"), std::string::npos) << report;
+}
+
 TEST_F(CalculateTest, DetailsLinkAfterARunShowsPlainText) {
   ClickOn(frmMain.lblNav(2));
   Choose(3, "Wide");

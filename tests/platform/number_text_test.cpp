@@ -30,40 +30,68 @@ TEST(ReadLeadingNumber, ReadsTheNumberATextBeginsWith) {
   }
 }
 
-TEST(FormatNumber, WritesTheShortestTextWithFifteenDigits) {
+TEST(FormatNumber, WritesTheShortestDecimalTextWithFifteenDigits) {
+  struct Case {
+    const char* name;
+    double value;
+    const char* text;
+  };
+  const std::vector<Case> cases = {
+      {"zero", 0, "0"},
+      {"one", 1, "1"},
+      {"minus one", -1, "-1"},
+      {"a half and two", 2.5, "2.5"},
+      {"six decimals", 0.819461, "0.819461"},
+      {"negative below one", -0.25, "-0.25"},
+      {"trailing zeros of an integer stay", 1230, "1230"},
+      {"rounded to 15 digits", 0.1 + 0.2, "0.3"},
+      {"a third", 1.0 / 3, "0.333333333333333"},
+      {"no exponent below 0.1", 1 - 0.935618, "0.0643820000000001"},
+      {"the same from its own text", 0.0643820000000001, "0.0643820000000001"},
+      {"the smallest equity", 1 - 0.946266, "0.0537339999999999"},
+      {"one equity with few digits", 1 - 0.931719, "0.068281"},
+      {"a hundred-thousandth", 0.00001, "0.00001"},
+      {"many decimals far below one", 1.23456789012345e-10, "0.000000000123456789012345"},
+      {"the smallest size written in decimal", 1e-15, "0.000000000000001"},
+      {"a negative one near it", -1.5e-15, "-0.0000000000000015"},
+      {"fifteen integer digits", 123456789012345, "123456789012345"},
+      {"a fraction rounded to 15 digits", 12345678901234.56, "12345678901234.6"},
+      {"just below 1E+15, rounding up to it", 999999999999999.9, "1000000000000000"},
+      {"an EV of a large pot", 20224.42285714, "20224.42285714"},
+      // Beyond the decimal range the exponent form stays.
+      {"1E+15 and above", 1e15, "1E+15"},
+      {"far above", 1e20, "1E+20"},
+      {"far below", -1.5e-20, "-1.5E-20"},
+      {"just below 1E-15", std::nextafter(1e-15, 0.0), "1E-15"},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(FormatNumber(row.value), row.text);
+  }
+}
+
+TEST(FormatExponent, WritesFifteenDigitsWithATwoDigitExponent) {
   struct Case {
     double value;
     const char* text;
   };
   const std::vector<Case> cases = {
-      {0, "0"},
-      {1, "1"},
-      {-1, "-1"},
-      {2.5, "2.5"},
-      {0.819461, "0.819461"},
-      {-0.25, "-0.25"},
-      {1230, "1230"},
-      {0.1 + 0.2, "0.3"},
-      {1.0 / 3, "0.333333333333333"},
       {1 - 0.935618, "6.43820000000001E-02"},
-      {1 - 0.931719, "0.068281"},
-      {0.068281, "0.068281"},
-      {0.0643820000000001, "6.43820000000001E-02"},
       {1 - 0.946266, "5.37339999999999E-02"},
-      {0.00001, "0.00001"},
-      {123456789012345, "123456789012345"},
-      {1e15, "1E+15"},
-      {1e20, "1E+20"},
+      {0.068281, "6.8281E-02"},
+      {2.5, "2.5E+00"},
       {-1.5e-20, "-1.5E-20"},
+      {1e300, "1E+300"},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.text);
-    EXPECT_EQ(FormatNumber(row.value), row.text);
+    EXPECT_EQ(FormatExponent(row.value), row.text);
   }
 }
 
 TEST(FormatNumber, ReadsBackAsTheSameValueWhenFifteenDigitsHoldIt) {
-  for (double value : {0.5, 0.878595, 22.0, -110.0, 0.0537339999999999, 1e-7, 99999.125})
+  for (double value : {0.5, 0.878595, 22.0, -110.0, 0.0537339999999999, 1e-7, 99999.125,
+                       1e-15, 1.23456789012345e-10, 123456789012345.0})
     EXPECT_EQ(ReadLeadingNumber(FormatNumber(value)), value) << value;
 }
 

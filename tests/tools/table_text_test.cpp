@@ -18,6 +18,20 @@ namespace {
 constexpr std::int64_t kTiePairs = 62500;
 constexpr std::int64_t kHalfMillionth = 107019;
 
+// The value texts of the built-in table, row by row, as the committed data file holds them.
+EquityTexts CommittedTexts() {
+  LoadEquityTable();
+  EquityTexts texts(kNumHands);
+  for (int a = 0; a < kNumHands; ++a) {
+    std::string_view row = EquityRows[a];
+    for (size_t blank = row.find(' '); blank != std::string_view::npos; blank = row.find(' ')) {
+      texts[a].emplace_back(row.substr(0, blank));
+      row.remove_prefix(blank + 1);
+    }
+  }
+  return texts;
+}
+
 TEST(UpperValueText, RoundsToSixDecimalsWithExactTiesToEven) {
   struct Case {
     const char* name;
@@ -101,19 +115,26 @@ TEST(MakeEquityTexts, FillsTheDiagonalTheUpperAndTheLowerTriangle) {
   }
 }
 
+// The lower triangle of the committed data file is exactly what LowerValueText makes of the
+// upper one, so the generator writes every byte of the file as it stands, the seven exponent
+// forms included.
+TEST(LowerValueText, GivesTheCommittedLowerTriangleFromTheUpperOne) {
+  const EquityTexts committed = CommittedTexts();
+  int exponentForms = 0;
+  for (int a = 0; a < kNumHands; ++a) {
+    for (int b = 0; b < a; ++b) {
+      SCOPED_TRACE(GetHandName(a) + " against " + GetHandName(b));
+      EXPECT_EQ(LowerValueText(committed[b][a]), committed[a][b]);
+      if (committed[a][b].find('E') != std::string::npos) ++exponentForms;
+    }
+  }
+  EXPECT_EQ(exponentForms, 7);
+}
+
 // The committed data file is exactly what the writer makes of the rows it holds, so nothing
 // in it was edited by hand.
 TEST(EquityTableSource, WritesTheCommittedDataFileFromItsRows) {
-  LoadEquityTable();
-  EquityTexts texts(kNumHands);
-  for (int a = 0; a < kNumHands; ++a) {
-    std::string_view row = EquityRows[a];
-    for (size_t blank = row.find(' '); blank != std::string_view::npos; blank = row.find(' ')) {
-      texts[a].emplace_back(row.substr(0, blank));
-      row.remove_prefix(blank + 1);
-    }
-  }
-  EXPECT_EQ(EquityTableSource(texts),
+  EXPECT_EQ(EquityTableSource(CommittedTexts()),
             ReadWholeFile(std::string(QM_SOURCE_DIR) + "/analysis/equity_table_data.cpp"));
 }
 

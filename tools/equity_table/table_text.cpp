@@ -36,7 +36,13 @@ std::string UpperValueText(std::int64_t score, std::int64_t pairs) {
 }
 
 std::string LowerValueText(std::string_view upperText) {
-  return FormatNumber(1.0 - ReadLeadingNumber(upperText));
+  const double value = 1.0 - ReadLeadingNumber(upperText);
+  // The table keeps the form of the language runtime it was first written with: a value whose
+  // decimal text needs more than 15 decimals is written in exponent form.
+  const std::string text = FormatNumber(value);
+  const size_t point = text.find('.');
+  if (point != std::string::npos && text.size() - point - 1 > 15) return FormatExponent(value);
+  return text;
 }
 
 EquityTexts MakeEquityTexts(const ScoreMatrix& scores, const ScoreMatrix& pairs) {

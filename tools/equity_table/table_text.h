@@ -19,7 +19,8 @@ inline constexpr int kFirstPartColumns = 86;
 std::string UpperValueText(std::int64_t score, std::int64_t pairs);
 
 // 1 minus the value of the upper text, in double precision, as the shortest text with at most
-// 15 significant digits ("0.180539", "6.43820000000001E-02").
+// 15 significant digits ("0.180539"), in exponent form when that text would need more than 15
+// decimals ("6.43820000000001E-02").
 std::string LowerValueText(std::string_view upperText);
 
 // texts[a][b] for every pair of classes: the upper texts where a < b, the lower where a > b,
