@@ -14,6 +14,8 @@ double GetAmount(std::string_view text) {
   return ReadLeadingNumber(plain);
 }
 
-bool IsNumeric(std::string_view text) { return IsNumericText(text, UserNumberFormat()); }
+bool IsNumeric(std::string_view text, std::string_view currencySymbol) {
+  return IsNumericText(text, currencySymbol);
+}
 
 }  // namespace qm

@@ -1,8 +1,10 @@
 // The amounts typed into the amount boxes: the money value a box holds, and whether its whole
-// text is one number in the user's number format.
+// text is one number that reads as the figure it shows.
 #pragma once
 
 #include <string_view>
+
+#include "platform/number_text.h"
 
 namespace qm {
 
@@ -10,8 +12,10 @@ namespace qm {
 // (blanks skipped, full stop as the decimal point); 0 when it begins with none.
 double GetAmount(std::string_view text);
 
-// Whether the whole text, blanks at either end allowed, is one number in the user's number
-// format, thousands separators and currency symbol accepted. Empty or blank is not numeric.
-bool IsNumeric(std::string_view text);
+// Whether the whole text, blanks at either end allowed, is one number as GetAmount reads it,
+// with "$" or the currency symbol of the user's locale: a text that passes is read as the number
+// it shows. Thousands separators and a decimal comma are refused, as GetAmount would read
+// another number ("1,500" as 1). Empty or blank is not numeric.
+bool IsNumeric(std::string_view text, std::string_view currencySymbol = UserCurrencySymbol());
 
 }  // namespace qm

@@ -14,9 +14,15 @@ bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
-// Reads an unsigned decimal number at the start of text (digits, one point, exponent) into
-// value; returns the number of characters used, 0 when there is no number.
-size_t ParseUnsigned(std::string_view text, double& value) {
+// An unsigned decimal number at the start of a text (digits, one point, exponent): the number
+// of characters it takes (0 when there is none), and its value when it fits a double.
+struct UnsignedNumber {
+  size_t length = 0;
+  bool fits = false;
+  double value = 0;
+};
+
+UnsignedNumber ParseUnsigned(std::string_view text) {
   size_t i = 0;
   size_t mantissaDigits = 0;
   while (i < text.size() && IsDigit(text[i])) ++i, ++mantissaDigits;
@@ -24,7 +30,7 @@ size_t ParseUnsigned(std::string_view text, double& value) {
     ++i;
     while (i < text.size() && IsDigit(text[i])) ++i, ++mantissaDigits;
   }
-  if (mantissaDigits == 0) return 0;
+  if (mantissaDigits == 0) return {};
   size_t end = i;
   if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
     size_t j = i + 1;
@@ -37,11 +43,11 @@ size_t ParseUnsigned(std::string_view text, double& value) {
   // from_chars takes neither a leading point nor a trailing one without digits; give it both.
   std::string number(text.substr(0, end));
   if (number.front() == '.') number.insert(number.begin(), '0');
-  double parsed = 0;
-  auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), parsed);
-  // Too small a value reads as 0; too large a one is no usable amount and reads as 0 too.
-  value = (ec == std::errc()) ? parsed : 0.0;
-  return end;
+  UnsignedNumber parsed{end};
+  const auto result = std::from_chars(number.data(), number.data() + number.size(), parsed.value);
+  parsed.fits = result.ec == std::errc();
+  if (!parsed.fits) parsed.value = 0;
+  return parsed;
 }
 
 }  // namespace
@@ -57,8 +63,8 @@ double ReadLeadingNumber(std::string_view text) {
     negative = rest.front() == '-';
     rest.remove_prefix(1);
   }
-  double value = 0;
-  if (ParseUnsigned(rest, value) == 0) return 0;
+  // Too small a value reads as 0; too large a one is no usable amount and reads as 0 too.
+  const double value = ParseUnsigned(rest).value;
   return negative ? -value : value;
 }
 
@@ -156,65 +162,39 @@ double RoundHalfEven(double value, int digits) {
   return rounded / scale;
 }
 
-NumberFormat UserNumberFormat() {
-  NumberFormat format;
-  const char* name = std::setlocale(LC_NUMERIC, nullptr);
-  if (name == nullptr || std::strcmp(name, "C") == 0 || std::strcmp(name, "POSIX") == 0)
-    return format;
-  const std::lconv* conventions = std::localeconv();
-  if (conventions->decimal_point && *conventions->decimal_point)
-    format.decimalPoint = conventions->decimal_point;
-  format.thousandsSeparator = conventions->thousands_sep ? conventions->thousands_sep : "";
-  if (conventions->currency_symbol && *conventions->currency_symbol)
-    format.currencySymbol = conventions->currency_symbol;
-  return format;
+std::string UserCurrencySymbol() {
+  const char* name = std::setlocale(LC_MONETARY, nullptr);
+  if (name == nullptr || std::strcmp(name, "C") == 0 || std::strcmp(name, "POSIX") == 0) return "$";
+  const char* symbol = std::localeconv()->currency_symbol;
+  return symbol != nullptr && *symbol != '\0' ? symbol : "$";
 }
 
-bool IsNumericText(std::string_view text, const NumberFormat& format) {
+bool IsNumericText(std::string_view text, std::string_view currencySymbol) {
   auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
-  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+  auto trim = [&] {
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+  };
   auto skip = [&text](std::string_view token) {
     if (token.empty() || !text.starts_with(token)) return false;
     text.remove_prefix(token.size());
     return true;
   };
-  auto skipSign = [&text] {
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
+  auto skipSuffix = [&text](std::string_view token) {
+    if (token.empty() || !text.ends_with(token)) return false;
+    text.remove_suffix(token.size());
+    return true;
   };
-  // The currency symbol may stand before or after the sign, or after the number.
-  bool currency = skip(format.currencySymbol);
-  skipSign();
-  if (!currency) currency = skip(format.currencySymbol);
-  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-  if (!currency && text.ends_with(format.currencySymbol) && !format.currencySymbol.empty()) {
-    text.remove_suffix(format.currencySymbol.size());
-    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-  }
-
-  size_t digits = 0;
-  bool lastWasDigit = false;
-  while (!text.empty()) {
-    if (IsDigit(text.front())) {
-      ++digits, lastWasDigit = true;
-      text.remove_prefix(1);
-    } else if (lastWasDigit && skip(format.thousandsSeparator)) {
-      lastWasDigit = false;
-      if (text.empty() || !IsDigit(text.front())) return false;
-    } else {
-      break;
-    }
-  }
-  if (skip(format.decimalPoint))
-    while (!text.empty() && IsDigit(text.front())) ++digits, text.remove_prefix(1);
-  if (digits == 0) return false;
-  if (!text.empty() && (text.front() == 'E' || text.front() == 'e')) {
-    text.remove_prefix(1);
-    skipSign();
-    if (text.empty() || !IsDigit(text.front())) return false;
-    while (!text.empty() && IsDigit(text.front())) text.remove_prefix(1);
-  }
-  return text.empty();
+  trim();
+  // "$" may stand before or after the sign, since the amounts drop it wherever it stands; the
+  // user's own symbol only after the number, where reading the number stops.
+  bool currency = skip("$");
+  if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
+  if (!currency) currency = skip("$");
+  if (!currency && !skipSuffix(currencySymbol)) skipSuffix("$");
+  trim();
+  const UnsignedNumber number = ParseUnsigned(text);
+  return number.length > 0 && number.length == text.size() && number.fits;
 }
 
 }  // namespace qm

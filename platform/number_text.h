@@ -1,5 +1,5 @@
 // Number text as the program reads and writes it: always a full stop as the decimal point,
-// whatever the user's locale, except in the numeric test of typed amounts, which follows it.
+// whatever the user's locale; the numeric test of typed amounts takes the locale's currency symbol.
 #pragma once
 
 #include <string>
@@ -26,20 +26,14 @@ std::string FormatExponent(double value);
 // on the exact binary value (12.25 gives 12.2, 12.75 gives 12.8).
 double RoundHalfEven(double value, int digits);
 
-// The separators and currency symbol of the user's number format.
-struct NumberFormat {
-  std::string decimalPoint = ".";
-  std::string thousandsSeparator = ",";
-  std::string currencySymbol = "$";
-};
+// The currency symbol of the user's locale; "$" in the C or POSIX locale.
+std::string UserCurrencySymbol();
 
-// The conventions of the current C locale; in the C or POSIX locale ".", "," and "$".
-NumberFormat UserNumberFormat();
-
-// Whether the whole text, blanks at either end allowed, is one number in the given format:
-// an optional sign, digits with optional thousands separators between them, at most one
-// decimal point, an optional exponent, and an optional currency symbol before or after the
-// number. An empty text, or one of blanks only, is not numeric.
-bool IsNumericText(std::string_view text, const NumberFormat& format = UserNumberFormat());
+// Whether the whole text, blanks at either end allowed, is one number as ReadLeadingNumber reads
+// it, within the range of a double: an optional sign, digits, at most one full stop and an
+// optional exponent, with "$" before or after the sign or after the number, or the given currency
+// symbol after the number. Thousands separators and a decimal comma make a text not numeric, as
+// they would make it read as another number. An empty text, or one of blanks only, is not numeric.
+bool IsNumericText(std::string_view text, std::string_view currencySymbol = UserCurrencySymbol());
 
 }  // namespace qm

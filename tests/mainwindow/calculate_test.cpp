@@ -1,5 +1,6 @@
 // The Calculate click: the input checks of each mode, complete runs with their grid colours,
 // summary and result links, a stop with "< Back", and clicks that must not start a run.
+#include <clocale>
 #include <map>
 #include <string>
 
@@ -22,6 +23,17 @@ struct CheckRow {
   std::vector<std::pair<int, std::string>> ranges;
   const char* title;
   const char* text;
+};
+
+// The C locale for the checks: "," between thousands and "$" as the currency, as in the
+// United States.
+class ScopedCLocale {
+ public:
+  ScopedCLocale() : saved_(std::setlocale(LC_ALL, nullptr)) { std::setlocale(LC_ALL, "C"); }
+  ~ScopedCLocale() { std::setlocale(LC_ALL, saved_.c_str()); }
+
+ private:
+  std::string saved_;
 };
 
 class CalculateTest : public MainWindowTest {
@@ -74,6 +86,7 @@ class CalculateTest : public MainWindowTest {
   // For each row, with the button's choosers emptied and the row's inputs in place, a click
   // on Calculate shows the row's box and starts no run.
   void ExpectChecks(int button, const std::vector<CheckRow>& rows) {
+    const ScopedCLocale locale;
     static const std::vector<int> kChoosers[] = {{0}, {1, 2}, {3}};
     static const int kPages[] = {0, 4, 6};
     ClickOn(frmMain.lblNav(button));
@@ -125,6 +138,11 @@ TEST_F(CalculateTest, CallChecksReportTheFirstFailingInput) {
        "The pot size contains non-numeric characters"},
       {"call text not numeric", {{0, "12"}, {1, "5x"}}, {{0, "Tight"}}, "Call Size Error",
        "The call size contains non-numeric characters"},
+      // Figures that would be read as another number than they show.
+      {"pot with a thousands separator", {{0, "1,500"}, {1, "0.5"}}, {{0, "Tight"}},
+       "Pot Size Error", "The pot size contains non-numeric characters"},
+      {"call with a decimal comma", {{0, "100"}, {1, "2,5"}}, {{0, "Tight"}}, "Call Size Error",
+       "The call size contains non-numeric characters"},
   };
   ExpectChecks(0, rows);
   // The idle Progress page is reachable through "Please wait..." after a failed check.
@@ -151,6 +169,14 @@ TEST_F(CalculateTest, RaiseChecksReportTheFirstFailingInput) {
        "Call Size", "The call size contains illegal characters"},
       {"opponent's call text", {{2, "10"}, {3, ""}, {4, "20x"}}, {{1, "Tight"}, {2, "Tight"}},
        "Shove Size",
+       "The amount your opponent must call when you shove contains illegal characters."},
+      // Figures that would be read as another number than they show.
+      {"pot with a thousands separator", {{2, "1,500"}, {3, "0"}, {4, "20"}},
+       {{1, "Tight"}, {2, "Tight"}}, "Pot Size", "The pot size contains non-numeric characters"},
+      {"call too large for a double", {{2, "10"}, {3, "1e400"}, {4, "20"}},
+       {{1, "Tight"}, {2, "Tight"}}, "Call Size", "The call size contains illegal characters"},
+      {"opponent's call with a thousands separator", {{2, "10"}, {3, "0"}, {4, "1,000"}},
+       {{1, "Tight"}, {2, "Tight"}}, "Shove Size",
        "The amount your opponent must call when you shove contains illegal characters."},
   };
   ExpectChecks(1, rows);

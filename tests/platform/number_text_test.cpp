@@ -116,37 +116,40 @@ TEST(RoundHalfEven, TakesExactTiesToTheEvenNeighbour) {
   }
 }
 
-TEST(IsNumericText, FollowsTheGivenNumberFormat) {
-  const NumberFormat us;  // ".", ",", "$"
-  const NumberFormat german{",", ".", "\xE2\x82\xAC"};
+TEST(IsNumericText, AcceptsOneNumberAsTheProgramReadsItWithACurrencySymbol) {
+  const std::string_view dollar = "$";
+  const std::string_view euro = "\xE2\x82\xAC";
   struct Case {
     const char* text;
-    const NumberFormat& format;
+    std::string_view currency;
     bool numeric;
   };
   const std::vector<Case> cases = {
-      {"100", us, true},        {"  100  ", us, true},   {"-5", us, true},
-      {"+5", us, true},         {"100.01", us, true},    {".5", us, true},
-      {"1,500", us, true},      {"$250", us, true},      {"250$", us, true},
-      {"-$250", us, true},      {"$-250", us, true},     {"1e3", us, true},
-      {"", us, false},          {"   ", us, false},      {"abc", us, false},
-      {"12abc", us, false},     {"1 500", us, false},    {"1.2.3", us, false},
-      {"$", us, false},         {"1,", us, false},       {",5", us, false},
-      {"1e", us, false},        {"1,5", german, true},   {"1.500,25", german, true},
-      {"\xE2\x82\xAC" "5", german, true},                {"1.5.0", german, true},
-      {"$5", german, false},
+      {"100", dollar, true},     {"  100  ", dollar, true}, {"-5", dollar, true},
+      {"+5", dollar, true},      {"100.01", dollar, true},  {".5", dollar, true},
+      {"5.", dollar, true},      {"$250", dollar, true},    {"250$", dollar, true},
+      {"-$250", dollar, true},   {"$-250", dollar, true},   {"1e3", dollar, true},
+      {"- 5", dollar, true},     {"", dollar, false},       {"   ", dollar, false},
+      {"abc", dollar, false},    {"12abc", dollar, false},  {"1 500", dollar, false},
+      {"1.2.3", dollar, false},  {"$", dollar, false},      {"1,", dollar, false},
+      {",5", dollar, false},     {"1e", dollar, false},
+      // Thousands separators and a decimal comma are no part of the program's numbers.
+      {"1,500", dollar, false},  {"1,500.25", dollar, false}, {"1,5", euro, false},
+      {"1.500,25", euro, false}, {"1.5.0", euro, false},    {"2.5", euro, true},
+      // Another symbol than "$" only after the number, where reading the number stops.
+      {"5 \xE2\x82\xAC", euro, true},                      {"\xE2\x82\xAC" "5", euro, false},
+      {"$5", euro, true},        {"5$", euro, true},
+      // A number beyond the range of a double reads as 0.
+      {"1e400", dollar, false},  {"1e-400", dollar, false}, {"1e308", dollar, true},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.text);
-    EXPECT_EQ(IsNumericText(row.text, row.format), row.numeric);
+    EXPECT_EQ(IsNumericText(row.text, row.currency), row.numeric);
   }
 }
 
-TEST(UserNumberFormat, UsesDollarConventionsInTheCLocale) {
-  const NumberFormat format = UserNumberFormat();  // tests run in the C locale
-  EXPECT_EQ(format.decimalPoint, ".");
-  EXPECT_EQ(format.thousandsSeparator, ",");
-  EXPECT_EQ(format.currencySymbol, "$");
+TEST(UserCurrencySymbol, IsTheDollarInTheCLocale) {
+  EXPECT_EQ(UserCurrencySymbol(), "$");  // tests run in the C locale
   EXPECT_TRUE(IsNumericText("$250"));
 }
 
