@@ -52,10 +52,11 @@ HandResult ReadHandResult(const CalcInfo& LastCalc, std::string_view hand) {
 std::string RaiseFormula(const CalcInfo& LastCalc, const HandResult& result) {
   const std::string fold = Rounded(result.fold, 4);
   const std::string call = Rounded(LastCalc.CallAmount, 2);
+  // The shove stands in both of its terms to cents, so the formula gives the EV beside it.
+  const std::string shove = Rounded(LastCalc.ShoveAmount, 2);
   return "(" + fold + "*" + Rounded(LastCalc.Pot, 4) + ")+(1-" + fold + ")*(" +
-         Rounded(result.eq, 7) + "*(" + Rounded(LastCalc.Pot, 2) + "+" + call + "+2*" +
-         Rounded(LastCalc.ShoveAmount, 0) + ")-(" + call + "+" + Rounded(LastCalc.ShoveAmount, 2) +
-         "))";
+         Rounded(result.eq, 7) + "*(" + Rounded(LastCalc.Pot, 2) + "+" + call + "+2*" + shove +
+         ")-(" + call + "+" + shove + "))";
 }
 
 }  // namespace report

@@ -2,6 +2,7 @@
 // "2+2" report line by line and font by font, "Add Specific Hand:", and the report written
 // into a real rich text box.
 #include <array>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -304,14 +305,14 @@ TEST(ReportTest, PlainTextPreflopRaise) {
           "B|Hand\tCombs\t    Equity\t        EV\tFormula\r",
       },
       Rows({{"AA",
-             "    0.800\t     25.20\t=(0.25*30.1235)+(1-0.25)*(0.8*(30.12+10+2*12)-(10+12.5))"},
-            {"AKs", "    -1.000\t     30.12\t=(1*30.1235)+(1-1)*(-1*(30.12+10+2*12)-(10+12.5))"},
+             "    0.800\t     25.20\t=(0.25*30.1235)+(1-0.25)*(0.8*(30.12+10+2*12.5)-(10+12.5))"},
+            {"AKs", "    -1.000\t     30.12\t=(1*30.1235)+(1-1)*(-1*(30.12+10+2*12.5)-(10+12.5))"},
             {"KK",
-             "    0.123\t       .00\t=(0.3333*30.1235)+(1-0.3333)*(0.1234568*(30.12+10+2*12)-"
+             "    0.123\t       .00\t=(0.3333*30.1235)+(1-0.3333)*(0.1234568*(30.12+10+2*12.5)-"
              "(10+12.5))"}},
            [](const std::string& start) {
              return start +
-                    "    0.400\t     -3.20\t=(0.5*30.1235)+(1-0.5)*(0.4*(30.12+10+2*12)-(10+12.5))";
+                    "    0.400\t     -3.20\t=(0.5*30.1235)+(1-0.5)*(0.4*(30.12+10+2*12.5)-(10+12.5))";
            }));
   CalcInfo LastCalc = RaiseRecord();
   LastCalc.RangeName = "Full: not a label";  // a name's colons stay as they are
@@ -320,6 +321,38 @@ TEST(ReportTest, PlainTextPreflopRaise) {
   EXPECT_EQ(written[6], "B|Current Range:      \t Full: not a label\r");
   written[6] = expected[6];
   EXPECT_EQ(written, expected);
+}
+
+// The formula a user pastes elsewhere gives the EV beside it: every figure in it is exact here.
+TEST(ReportTest, RaiseFormulaComputesItsOwnEV) {
+  for (const double shove : {12.5, 7.25, 19.99, 100.0}) {
+    SCOPED_TRACE(shove);
+    CalcInfo LastCalc = RaiseRecord();
+    LastCalc.Pot = 10;
+    LastCalc.CallAmount = 2;
+    LastCalc.ShoveAmount = shove;
+    const double fold = 0.25, eq = 0.625;
+    const double ev = fold * 10 + (1 - fold) * (eq * (10 + 2 + 2 * shove) - (2 + shove));
+    LastCalc.Results = FormatResultLine("AA", ev, eq, fold);
+
+    RecordingSink box;
+    WriteReport(box, LastCalc, "Plain Text", kPage);
+    AddSpecificHand(box, LastCalc, "AA");
+    const std::string text = box.Text();
+    // The row of AA in the calculation table, and the line "Add Specific Hand:" added for it.
+    const std::vector<std::string> lines = {text.substr(text.find("\rAA\t6\t")),
+                                            text.substr(text.find("EV for AA = "))};
+    for (const std::string& line : lines) {
+      const size_t start = line.find_first_not_of(' ', line.find('=') + 1);
+      const std::string formula = line.substr(start);
+      double f1, p1, f2, e, p2, c1, s1, c2, s2;
+      ASSERT_EQ(std::sscanf(formula.c_str(), "(%lf*%lf)+(1-%lf)*(%lf*(%lf+%lf+2*%lf)-(%lf+%lf))",
+                            &f1, &p1, &f2, &e, &p2, &c1, &s1, &c2, &s2),
+                9)
+          << formula;
+      EXPECT_DOUBLE_EQ(f1 * p1 + (1 - f2) * (e * (p2 + c1 + 2 * s1) - (c2 + s2)), ev) << formula;
+    }
+  }
 }
 
 TEST(ReportTest, PlainTextPreflopRaiseWithoutDroppedHands) {
@@ -522,11 +555,11 @@ TEST(ReportTest, AddSpecificHandLinePerMode) {
        "\r\n[COLOR=\"DimGray\"]EV for AA = 0.5 * (150) - 50 = +0[/COLOR]\r"},
       {"call, a class the table lacks reads zeros", CallRecord(), "22",
        "\r\n[COLOR=\"DimGray\"]EV for 22 = 0 * (150) - 50 = 0[/COLOR]\r"},
-      {"raise: the shove to whole units and to cents", RaiseRecord(), "AA",
-       "\r\n[COLOR=\"DimGray\"]EV for AA = (0.25*30.1235)+(1-0.25)*(0.8*(30.12+10+2*12)-"
+      {"raise: the shove to cents in both terms", RaiseRecord(), "AA",
+       "\r\n[COLOR=\"DimGray\"]EV for AA = (0.25*30.1235)+(1-0.25)*(0.8*(30.12+10+2*12.5)-"
        "(10+12.5)) = +25.2[/COLOR]\r"},
       {"raise, never called", RaiseRecord(), "AKs",
-       "\r\n[COLOR=\"DimGray\"]EV for AKs = (1*30.1235)+(1-1)*(-1*(30.12+10+2*12)-(10+12.5)) = "
+       "\r\n[COLOR=\"DimGray\"]EV for AKs = (1*30.1235)+(1-1)*(-1*(30.12+10+2*12.5)-(10+12.5)) = "
        "+30.12[/COLOR]\r"},
       {"equity: split at its colon, the long label unpadded", EquityRecord(), "AA",
        "\r\n[COLOR=\"DimGray\"]Equity for AA :\t 0.647352941176471[/COLOR]\r"},
