@@ -1,5 +1,6 @@
 #include "platform/qt/rich_text_box.h"
 
+#include <QFont>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -38,6 +39,13 @@ RichTextBox::RichTextBox(QWidget* parent, std::string_view name) : ControlBase(p
   setAcceptRichText(false);
   setLineWrapMode(QTextEdit::WidgetWidth);
   setTabStopDistance(kTabStopTwips / TwipsPerPixelX());
+  // Characters advance by whole pixels, as in the Windows control: Courier New 10 is then six
+  // characters to a stop, so a column of text that fills its stop ends on it and the TAB after
+  // it moves on to the next stop. With fractional advances such a column ends a fraction of a
+  // pixel short of its stop, and its TAB gets next to no width.
+  QFont whole = font();
+  whole.setHintingPreference(QFont::PreferFullHinting);
+  setFont(whole);
 }
 
 void RichTextBox::SetWordWrap(bool wrap) {

@@ -1,6 +1,10 @@
 // The Details report: PadNumber and AddRtfLine, the "Plain Text" report of each mode and the
 // "2+2" report line by line and font by font, "Add Specific Hand:", and the report written
 // into a real rich text box.
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <array>
 #include <cstdio>
 #include <map>
@@ -608,6 +612,65 @@ TEST_F(ReportBoxTest, PlainTextInTitleAndBodyFonts) {
   EXPECT_EQ(runs[2], (TextRun{"\n\nRange\n", "Arial", 14, kBlack}));
   EXPECT_EQ(runs.back().fontName, "Courier New");
   EXPECT_TRUE(rtfSummary.Text().ends_with("22\t6\t0.000\t          .00\t=0*(100+50)-50\n"));
+}
+
+// Where each TAB-separated field of a line of the box stands, in pixels: where the field
+// begins, and the left and right edges of its text without blanks.
+struct Span {
+  double start, left, right;
+};
+std::vector<Span> FieldSpans(const RichTextBox& box, std::string_view lineStart) {
+  QTextBlock block = box.document()->firstBlock();
+  while (block.isValid() && !block.text().startsWith(ToQString(lineStart))) block = block.next();
+  EXPECT_TRUE(block.isValid()) << lineStart;
+  if (!block.isValid()) return {};
+  box.document()->documentLayout()->blockBoundingRect(block);  // lays the block out
+  const QTextLine line = block.layout()->lineAt(0);
+  const QString text = block.text();
+  auto x = [&line](qsizetype at) { return line.cursorToX(static_cast<int>(at)); };
+  std::vector<Span> spans;
+  for (qsizetype start = 0; start <= text.size();) {
+    qsizetype end = text.indexOf('\t', start);
+    if (end < 0) end = text.size();
+    qsizetype first = start, last = end;
+    while (first < last && text[first] == ' ') ++first;
+    while (last > first && text[last - 1] == ' ') --last;
+    spans.push_back({x(start), x(first), x(last)});
+    start = end + 1;
+  }
+  return spans;
+}
+
+// Each word of the table's header stands over its column in a row, "Formula" exactly at the
+// start of the formula, and apart from the word before it.
+TEST_F(ReportBoxTest, EveryHeaderLinesUpWithItsColumn) {
+  struct Case {
+    const char* name;
+    CalcInfo LastCalc;
+    std::string header;
+  };
+  const std::vector<Case> cases = {
+      {"Preflop Call", CallRecord(), "Hand\tCombs\tEquity\tEV"},
+      {"Preflop Raise", RaiseRecord(), "Hand\tCombs\t    Equity\t        EV"},
+  };
+  const double blank = QFontMetricsF(QFont("Courier New", 10)).horizontalAdvance(' ');
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    WriteReport(sink, row.LastCalc, "Plain Text", kPage);
+    const std::vector<Span> header = FieldSpans(rtfSummary, row.header);
+    const std::vector<Span> cells = FieldSpans(rtfSummary, "AA\t");
+    ASSERT_EQ(header.size(), 5u);
+    ASSERT_EQ(cells.size(), 5u);
+    for (size_t k = 0; k < header.size(); ++k) {
+      SCOPED_TRACE(k);
+      EXPECT_GE(header[k].left, cells[k].start);
+      EXPECT_LE(header[k].left, cells[k].right);
+      if (k > 0) {
+        EXPECT_GE(header[k].left - header[k - 1].right, blank);
+      }
+    }
+    EXPECT_EQ(header[4].left, cells[4].left) << "Formula";
+  }
 }
 
 TEST_F(ReportBoxTest, SpecificHandLinesStayUntilTheNextBuild) {

@@ -1,8 +1,11 @@
 // The rich text box: text written at the caret in the selection's font, line breaks in every
 // form, the runs of one font, and a box the user can select in but not edit.
 #include <QApplication>
+#include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -114,6 +117,37 @@ TEST_F(RichTextBoxTest, InsertingReplacesTheSelectionAtItsPlace) {
   ASSERT_EQ(box.Runs().size(), 3u);
   EXPECT_EQ(box.Runs()[1].text, "added\n");
   EXPECT_EQ(box.Runs()[1].fontName, "Courier New");
+}
+
+// The left edge, in pixels, of character position at of the box's first line.
+double XOf(const RichTextBox& box, int at) {
+  const QTextBlock block = box.document()->firstBlock();
+  box.document()->documentLayout()->blockBoundingRect(block);  // lays the block out
+  return block.layout()->lineForTextPosition(at).cursorToX(at);
+}
+
+TEST_F(RichTextBoxTest, ATabAlwaysMovesToTheNextStop) {
+  struct Case {
+    const char* name;
+    std::string text;  // a TAB after the text, then "X"
+    int stops;         // where "X" begins
+  };
+  // Courier New 10 is six characters to a stop.
+  const std::vector<Case> cases = {
+      {"short text", "Hand", 1},
+      {"text that ends on the first stop", "Equity", 2},
+      {"text that ends on the second stop", "Equity      ", 3},
+      {"text one character past a stop", "Equity ", 2},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    box.SetText("");
+    box.SetSelFontName("Courier New");
+    box.SetSelFontSize(10);
+    box.SetSelText(row.text + "\tX");
+    const int x = static_cast<int>(row.text.size()) + 1;
+    EXPECT_DOUBLE_EQ(XOf(box, x) - XOf(box, 0), row.stops * box.tabStopDistance());
+  }
 }
 
 TEST_F(RichTextBoxTest, UserCanSelectAndCopyButNotType) {
