@@ -301,6 +301,8 @@ void FrmMain::cmboOutputType_Click() {
   cmbo169.SetVisible(ShowsSpecificHand(type));
   RichTextSink sink(rtfSummary);
   WriteReport(sink, LastCalc, type, SiteUrl(kProductPagePath));
+  // Writing moves the view along with the caret; the reader starts at the report's first line.
+  rtfSummary.ScrollToTop();
 }
 
 void FrmMain::cmbo169_Click() {

@@ -1,6 +1,7 @@
 #include "platform/qt/rich_text_box.h"
 
 #include <QFont>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -50,6 +51,11 @@ RichTextBox::RichTextBox(QWidget* parent, std::string_view name) : ControlBase(p
 
 void RichTextBox::SetWordWrap(bool wrap) {
   setLineWrapMode(wrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+}
+
+void RichTextBox::ScrollToTop() {
+  verticalScrollBar()->setValue(verticalScrollBar()->minimum());
+  horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
 }
 
 std::string RichTextBox::Text() const {

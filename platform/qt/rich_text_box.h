@@ -54,6 +54,8 @@ class RichTextBox : public ControlBase<RichTextBox, QTextEdit> {
   void SetSelText(std::string_view text);
   // Whether long lines wrap at the box's width (the default) or scroll sideways.
   void SetWordWrap(bool wrap);
+  // Shows the text from its first line and first column; the caret and the selection stay.
+  void ScrollToTop();
 
   // The text in stretches of one font, in order; neighbours always differ in font.
   std::vector<TextRun> Runs() const;

@@ -1,5 +1,7 @@
 // The Calculate click: the input checks of each mode, complete runs with their grid colours,
 // summary and result links, a stop with "< Back", and clicks that must not start a run.
+#include <QApplication>
+#include <QScrollBar>
 #include <clocale>
 #include <map>
 #include <string>
@@ -283,6 +285,37 @@ TEST_F(CalculateTest, DetailsLinkAfterARunShowsPlainText) {
   EXPECT_TRUE(frmMain.lblSpecificHand.Visible());
   EXPECT_EQ(frmMain.lblNav(4).ForeColor(), Color(0x404040));
   EXPECT_EQ(frmMain.lblNav(3).ForeColor(), Color(0xC0FFFF));
+}
+
+// Each build shows the report from its first line, while the caret stays after the last, where
+// "Add Specific Hand:" adds its line.
+TEST_F(CalculateTest, TheReportShowsFromItsFirstLineAfterEachBuild) {
+  ClickOn(frmMain.lblNav(2));
+  Choose(3, "Wide");
+  Calculate(2);
+  RichTextBox& box = frmMain.rtfSummary;
+  auto expectShownFromTheTop = [&box] {
+    QApplication::processEvents();
+    EXPECT_GT(box.verticalScrollBar()->maximum(), 0) << "the report is longer than the box";
+    EXPECT_EQ(box.verticalScrollBar()->value(), 0);
+    EXPECT_EQ(box.horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(box.SelStart(), static_cast<int>(QString::fromStdString(box.Text()).size()));
+  };
+  ClickOn(frmMain.lblNav(4));
+  {
+    SCOPED_TRACE("the Details link");
+    expectShownFromTheTop();
+  }
+  frmMain.cmboOutputType.SetListIndex(1);
+  {
+    SCOPED_TRACE("2+2 picked");
+    expectShownFromTheTop();
+  }
+  const std::string report = box.Text();
+  frmMain.cmbo169.SetListIndex(1);
+  EXPECT_EQ(box.Text(), report + "\n[COLOR=\"DimGray\"]Equity for AA :\t " +
+                            FormatNumber(GetResultValue(frmMain.LastCalc.Results, "AA", 2)) +
+                            "[/COLOR]\n");
 }
 
 TEST_F(CalculateTest, BackStopsTheRunAndReturnsToTheInputPage) {
