@@ -378,6 +378,8 @@ void FrmMain::DesignResultsPage() {
   Frame& page = *Page(1);
   lblGridTitle.SetAlignment(TextAlign::Center);
   txtHandInfo.SetMultiLine(true);
+  // A long range abbreviation can run past the box's lines.
+  txtHandInfo.SetScrollBars(ScrollBarStyle::Vertical);
   txtHandInfo.SetLocked(true);
   txtHandInfo.SetBorderStyle(Border::None);
   txtHandInfo.SetFont({"Arial", 9});

@@ -116,9 +116,22 @@ void TextBox::SetSelLength(int length) {
 
 void TextBox::SetMultiLine(bool multiLine) {
   multiLine_ = multiLine;
-  setLineWrapMode(multiLine ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ApplyLines();
+}
+
+void TextBox::SetScrollBars(ScrollBarStyle bars) {
+  scrollBars_ = bars;
+  ApplyLines();
+}
+
+void TextBox::ApplyLines() {
+  const bool vertical = multiLine_ && (scrollBars_ == ScrollBarStyle::Vertical ||
+                                       scrollBars_ == ScrollBarStyle::Both);
+  const bool horizontal = multiLine_ && (scrollBars_ == ScrollBarStyle::Horizontal ||
+                                         scrollBars_ == ScrollBarStyle::Both);
+  setLineWrapMode(multiLine_ && !horizontal ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+  setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
 void TextBox::SetAlignment(TextAlign alignment) {
@@ -158,6 +171,7 @@ void TextBox::insertFromMimeData(const QMimeData* source) {
 void TextBox::CopyDesignFrom(const TextBox& design) {
   CopyCoreFrom(design);
   SetMultiLine(design.multiLine_);
+  SetScrollBars(design.scrollBars_);
   SetLocked(design.Locked());
   SetAlignment(design.alignment_);
   SetBorderStyle(design.border_);

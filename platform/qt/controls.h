@@ -46,6 +46,9 @@ class Label : public ControlBase<Label, QLabel> {
   Border border_ = Border::None;
 };
 
+// The scroll bars of a multi-line text box; each shows while the text does not fit that way.
+enum class ScrollBarStyle { None = 0, Horizontal = 1, Vertical = 2, Both = 3 };
+
 // A text box, one line unless MultiLine was set. In one line, Enter raises KeyPress with 13
 // and types nothing.
 class TextBox : public ControlBase<TextBox, QPlainTextEdit> {
@@ -64,6 +67,9 @@ class TextBox : public ControlBase<TextBox, QPlainTextEdit> {
   void SetSelLength(int length);
   bool MultiLine() const { return multiLine_; }
   void SetMultiLine(bool multiLine);
+  // Only a multi-line box shows them; with a horizontal one its lines no longer wrap.
+  ScrollBarStyle ScrollBars() const { return scrollBars_; }
+  void SetScrollBars(ScrollBarStyle bars);
   bool Locked() const { return isReadOnly(); }
   void SetLocked(bool locked) { setReadOnly(locked); }
   TextAlign Alignment() const { return alignment_; }
@@ -84,9 +90,11 @@ class TextBox : public ControlBase<TextBox, QPlainTextEdit> {
 
  private:
   void OnTextChanged();
+  void ApplyLines();
 
   QString lastText_;
   bool multiLine_ = false;
+  ScrollBarStyle scrollBars_ = ScrollBarStyle::None;
   TextAlign alignment_ = TextAlign::LeftJustify;
   Border border_ = Border::FixedSingle;
 };

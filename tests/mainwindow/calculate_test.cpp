@@ -2,6 +2,7 @@
 // summary and result links, a stop with "< Back", and clicks that must not start a run.
 #include <QApplication>
 #include <QScrollBar>
+#include <array>
 #include <clocale>
 #include <map>
 #include <string>
@@ -267,6 +268,23 @@ TEST_F(CalculateTest, EquityOnlyFiguresAreWrittenInDecimal) {
   const std::string report = frmMain.rtfSummary.Text();
   EXPECT_NE(report.find("\nA6o\t12\t0.0643820000000001\n"), std::string::npos);
   EXPECT_EQ(report.find("E-"), std::string::npos) << report;
+}
+
+TEST_F(CalculateTest, ALongRangeSummaryScrolls) {
+  // Every third class in the range: its abbreviation runs over many lines.
+  std::array<double, kNumHands> weights{};
+  for (int i = 0; i < kNumHands; i += 3) weights[i] = 1;
+  WriteRange("Scattered", FormatRangeText(weights));
+  ClickOn(frmMain.lblNav(2));
+  for (const auto& [name, scrolls] : {std::pair{"Wide", false}, std::pair{"Scattered", true}}) {
+    SCOPED_TRACE(name);
+    Choose(3, name);
+    Calculate(2);
+    QApplication::processEvents();
+    EXPECT_EQ(frmMain.txtHandInfo.Text(), "His Range: " + GetRangeAbbr(ReadRange(name)));
+    EXPECT_EQ(frmMain.txtHandInfo.verticalScrollBar()->isVisible(), scrolls);
+    ClickOn(frmMain.lblNav(2));
+  }
 }
 
 TEST_F(CalculateTest, DetailsLinkAfterARunShowsPlainText) {

@@ -1,5 +1,7 @@
 // The controls over Qt: twips geometry, colours, fonts, names, and the VB events raised by
 // real clicks and keys and by values set from code.
+#include <QApplication>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -259,6 +261,38 @@ TEST_F(ControlsTest, TextBoxKeyPressCanSwallowOrChangeTheKey) {
   box.SetMultiLine(true);
   QTest::keyClick(&box, Qt::Key_Return);
   EXPECT_EQ(box.Text(), "hello\n");
+}
+
+TEST_F(ControlsTest, MultiLineTextBoxShowsItsScrollBarsWhenItsTextDoesNotFit) {
+  struct Case {
+    const char* name;
+    ScrollBarStyle bars;
+    bool multiLine;
+    std::string text;
+    bool vertical;
+  };
+  std::string longText;
+  for (int line = 1; line <= 12; ++line) longText += "line " + std::to_string(line) + "\n";
+  const std::vector<Case> cases = {
+      {"vertical, text that fits", ScrollBarStyle::Vertical, true, "one line", false},
+      {"vertical, text that does not fit", ScrollBarStyle::Vertical, true, longText, true},
+      {"none", ScrollBarStyle::None, true, longText, false},
+      {"a one-line box has none", ScrollBarStyle::Vertical, false, longText, false},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    TextBox box(&form, "txtHandInfo");
+    box.Move(300, 300, 3000, 1080);
+    box.SetMultiLine(row.multiLine);
+    box.SetScrollBars(row.bars);
+    box.SetLocked(true);
+    box.SetText(row.text);
+    box.show();
+    QApplication::processEvents();
+    EXPECT_EQ(box.ScrollBars(), row.bars);
+    EXPECT_EQ(box.verticalScrollBar()->isVisible(), row.vertical);
+    EXPECT_FALSE(box.horizontalScrollBar()->isVisible());
+  }
 }
 
 TEST_F(ControlsTest, FocusRaisesGotFocusAndLostFocus) {
