@@ -2,7 +2,6 @@
 // sender's address, the encoded request, the pause and the report of the reply.
 #include <QApplication>
 #include <QTimer>
-#include <QUrl>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -40,14 +39,6 @@ std::string Target(std::string_view address, std::string_view body) {
          "&email_body=" + std::string(body);
 }
 
-// The target as it arrives: the URL is sent in its normal form, where a percent-encoded letter,
-// digit or "-._~" is written as itself (the same URL); everything else stays encoded.
-std::string OnTheWire(std::string_view target) {
-  return QUrl::fromEncoded(QByteArray(target.data(), static_cast<qsizetype>(target.size())))
-      .toEncoded(QUrl::FullyEncoded)
-      .toStdString();
-}
-
 // The two values of a request's query, decoded, when the query holds exactly the two keys.
 std::vector<std::string> QueryValues(const std::string& target) {
   const auto query = QByteArray::fromStdString(target.substr(target.find('?') + 1)).split('&');
@@ -69,7 +60,7 @@ class FeedbackTest : public ::testing::Test {
 
   void Send() { cmdSendFeedback_Click({txtFeedback, cmdSendFeedback}, timing); }
   void ReplyTo(const std::string& target, std::string body, int status = 200) {
-    server.Reply(OnTheWire(target), LocalHttpServer::Response(status, body));
+    server.Reply(target, LocalHttpServer::Response(status, body));
   }
   void ExpectBox(std::size_t index, Kind kind, std::string_view text, std::string_view title,
                  MsgIcon icon = MsgIcon::None) {
@@ -193,8 +184,9 @@ TEST_F(FeedbackTest, SendsTheAddressAndTheMessageEncoded) {
     txtFeedback.SetText(row.message);
     dialogs.AnswerInput(row.answer).AnswerMessage(MsgResult::OK);
     Send();
-    ASSERT_FALSE(server.Requests().empty());
-    EXPECT_EQ(server.Requests().back(), OnTheWire(row.target));
+    ASSERT_FALSE(server.RequestLines().empty());
+    EXPECT_EQ(server.RequestLines().back(), "GET " + row.target + " HTTP/1.1")
+        << "the request goes out exactly as encoded";
     EXPECT_EQ(QueryValues(server.Requests().back()), row.values);
     ASSERT_EQ(dialogs.Shown().size(), 2u);
     ExpectBox(0, Kind::Input, kPrompt, "Quillmoor");
@@ -216,7 +208,7 @@ TEST_F(FeedbackTest, OnlyAReplyContainingSentCountsAsDelivered) {
       {"an empty reply", [&](const std::string& t) { ReplyTo(t, ""); }, false},
       {"an error status, whatever its page says",
        [&](const std::string& t) { ReplyTo(t, "sent", 500); }, false},
-      {"no answer in time", [&](const std::string& t) { server.NeverAnswer(OnTheWire(t)); },
+      {"no answer in time", [&](const std::string& t) { server.NeverAnswer(t); },
        false},
       {"nothing listening",
        [&](const std::string&) {

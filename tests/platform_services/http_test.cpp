@@ -104,18 +104,44 @@ TEST(HttpGetTest, OnlyWebUrlsAreFetched) {
   EXPECT_EQ(HttpGet(server.Url("/ver.html"), kGenerousTimeoutMs), "1.0");
 }
 
-TEST(HttpGetTest, QueryArrivesWithItsEscapesAndRedirectsAreFollowed) {
+TEST(HttpGetTest, TheRequestLineCarriesThePathAndQueryExactlyAsGiven) {
+  struct Case {
+    const char* name;
+    std::string url;     // after the server's address
+    std::string target;  // in the request line
+  };
+  const std::vector<Case> cases = {
+      // Escaped delimiters stay escaped, or the server would split the values apart; escaped
+      // letters, digits and "-._~" stay escaped too.
+      {"every character escaped",
+       "/quillmoor/register/benice.php?email_name=%6A%40%26%3D&email_body=%68%69%0D%0A%25%2B%20"
+       "%2D%2E%5F%7E%31",
+       "/quillmoor/register/benice.php?email_name=%6A%40%26%3D&email_body=%68%69%0D%0A%25%2B%20"
+       "%2D%2E%5F%7E%31"},
+      {"escapes in lower case", "/page?a=%6a%2e", "/page?a=%6a%2e"},
+      {"plain path", "/quillmoor/register/ver.html", "/quillmoor/register/ver.html"},
+      {"no path", "", "/"},
+      {"a query without a path", "?a=%62", "/?a=%62"},
+      {"the fragment stays home", "/page?a=1#part", "/page?a=1"},
+      {"characters a request line cannot hold are escaped", "/a b\"c", "/a%20b%22c"},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    LocalHttpServer server;
+    server.Reply(row.target, LocalHttpServer::Response(200, "sent"));
+    EXPECT_EQ(HttpGet(server.Url(row.url), kGenerousTimeoutMs), "sent");
+    EXPECT_EQ(server.RequestLines(), std::vector<std::string>{"GET " + row.target + " HTTP/1.1"});
+  }
+}
+
+TEST(HttpGetTest, RedirectsAreFollowed) {
   LocalHttpServer server;
-  // Escaped delimiters must stay escaped, or the server would split the values apart. Escaped
-  // letters and digits go out plain, which names the same resource.
-  const std::string query =
-      "/quillmoor/register/benice.php?email_name=%6A%40%26%3D&email_body=%68%69%0D%0A%25%2B%20";
-  const std::string onTheWire =
-      "/quillmoor/register/benice.php?email_name=j%40%26%3D&email_body=hi%0D%0A%25%2B%20";
-  server.Reply(onTheWire, LocalHttpServer::RedirectResponse("/thanks.html"));
-  server.Reply("/thanks.html", LocalHttpServer::Response(200, "sent"));
+  const std::string query = "/quillmoor/register/benice.php?email_body=%68%69";
+  server.Reply(query, LocalHttpServer::RedirectResponse("/thanks.html"));
+  server.Reply("/thanks.html", LocalHttpServer::RedirectResponse(server.Url("/done.html")));
+  server.Reply("/done.html", LocalHttpServer::Response(200, "sent"));
   EXPECT_EQ(HttpGet(server.Url(query), kGenerousTimeoutMs), "sent");
-  EXPECT_EQ(server.Requests(), (std::vector<std::string>{onTheWire, "/thanks.html"}));
+  EXPECT_EQ(server.Requests(), (std::vector<std::string>{query, "/thanks.html", "/done.html"}));
 }
 
 TEST(HttpGetTest, OtherEventsRunWhileItWaits) {

@@ -105,8 +105,10 @@ void LocalHttpServer::ReadRequest(QTcpSocket* socket) {
   if (!head.contains("\r\n\r\n") || socket->property("answered").toBool()) return;
   socket->setProperty("answered", true);
 
-  const QList<QByteArray> requestLine = head.left(head.indexOf("\r\n")).split(' ');
-  const std::string target = requestLine.size() == 3 ? requestLine[1].toStdString() : "";
+  const QByteArray requestLine = head.left(head.indexOf("\r\n"));
+  requestLines_.push_back(requestLine.toStdString());
+  const QList<QByteArray> parts = requestLine.split(' ');
+  const std::string target = parts.size() == 3 ? parts[1].toStdString() : "";
   requests_.push_back(target);
   const auto found = answers_.find(target);
   const Answer answer =

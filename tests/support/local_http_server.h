@@ -32,6 +32,8 @@ class LocalHttpServer {
   std::string Url(std::string_view target) const;
   // The request targets in the order they arrived.
   const std::vector<std::string>& Requests() const { return requests_; }
+  // The whole request lines, byte for byte without their CR LF ("GET /ver.html HTTP/1.1").
+  const std::vector<std::string>& RequestLines() const { return requestLines_; }
 
   // Whole replies: with a Content-Length, in chunked transfer encoding, or ended by closing.
   static std::string Response(int status, std::string_view body);
@@ -56,6 +58,7 @@ class LocalHttpServer {
   QTcpServer server_;
   std::map<std::string, Answer> answers_;
   std::vector<std::string> requests_;
+  std::vector<std::string> requestLines_;
 };
 
 }  // namespace qm::test
