@@ -86,8 +86,12 @@ Image& CommandImage(QWidget* container, std::string_view name, double left, doub
 
 Label& HoverLabel(QWidget* box, std::string_view name, std::string_view caption, double left,
                   double top, bool bold = false) {
-  return Text(box, name, caption, left, top, left < kHoverValueLeft ? 2160 : 1260, 255,
-              {kHoverFont.name, kHoverFont.size, bold});
+  const bool value = left >= kHoverValueLeft;
+  Label& label = Text(box, name, caption, left, top, value ? 1260 : 2160, 255,
+                      {kHoverFont.name, kHoverFont.size, bold});
+  // A figure takes the width it needs; the hover box keeps it inside its border.
+  label.SetAutoSize(value);
+  return label;
 }
 
 }  // namespace
@@ -345,8 +349,11 @@ void FrmMain::DesignRaisePage() {
   Text(&page, "lblHisOddsTitle", "His Calling Odds:", 5640, 7200, 2300, 255, kHoverFont,
        Color(0x404040));
   Text(&page, "lblHisBEPTitle", "His BEP:", 5640, 7500, 2300, 255, kHoverFont, Color(0x404040));
-  lblHisOdds.raise();
-  lblHisBEP.raise();
+  // The opponent's figures take the width they need, whatever the amounts.
+  for (Label* figure : {&lblHisOdds, &lblHisBEP}) {
+    figure->SetAutoSize(true);
+    figure->raise();
+  }
 }
 
 void FrmMain::DesignEquityPage() {
@@ -473,7 +480,10 @@ void FrmMain::DesignAboutPanel() {
   upgrade.SetAlignment(TextAlign::Center);
   upgrade.SetBackStyle(BackMode::Transparent);
   upgrade.Move(right, 4200, rightWidth, 285);
+  // Centred below the versions and sized to its caption, whichever it shows.
+  upgrade.SetAutoSize(true);
   upgrade.SetVisible(false);
+  for (Label* figure : {&lblNumRanges, &lblVersion, &lblCurrentVersion}) figure->SetAutoSize(true);
   chkUpgrade.SetCaption("Automatically check for upgrades");
   chkUpgrade.SetBackStyle(BackMode::Transparent);
 }

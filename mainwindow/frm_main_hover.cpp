@@ -1,4 +1,5 @@
 // frmMain: the hover box over the results grid, with one class's figures from the last run.
+#include <algorithm>
 #include <string>
 
 #include "analysis/results_table.h"
@@ -10,10 +11,17 @@ namespace qm {
 
 namespace {
 
-constexpr double kCellGap = 25;  // between a cell and the box
+constexpr double kCellGap = 25;       // between a cell and the box
+constexpr double kValueMargin = 120;  // between a figure and the box's right edge
 
 std::string Percent(double fraction, int digits) {
   return FormatNumber(RoundHalfEven(fraction * 100, digits)) + "%";
+}
+
+// A figure stands in the column of figures, or further left as far as it needs to end inside
+// the box: the rows with long figures ("EV:", "ROI:") have short descriptions.
+void PlaceFigure(Label& value, double boxWidth) {
+  value.SetLeft(std::min(kHoverValueLeft, boxWidth - kValueMargin - value.Width()));
 }
 
 }  // namespace
@@ -56,6 +64,9 @@ void FrmMain::lblCards_MouseMove(int Index, int, int, double, double) {
                              : ev == 0 ? "FOLD or ALL IN"
                                        : "You should go ALL IN");
   }
+  if (refill)
+    for (Label* value : {&lblHov_Eq, &lblHov_EV, &lblHov_ROI, &lblHov_FoldPerc})
+      PlaceFigure(*value, frameHover.Width());
 
   // Beside the cell: below it unless the page ends first, then above it; to its right unless
   // the page ends first, then to its left.

@@ -10,9 +10,7 @@ namespace qm {
 
 namespace {
 
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // An unsigned decimal number at the start of a text (digits, one point, exponent): the number
 // of characters it takes (0 when there is none), and its value when it fits a double.

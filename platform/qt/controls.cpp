@@ -50,6 +50,7 @@ std::string Label::Caption() const {
 
 void Label::SetCaption(std::string_view caption) {
   setText(ToQString(caption));
+  FitCaption();
 }
 
 void Label::SetAlignment(TextAlign alignment) {
@@ -60,6 +61,30 @@ void Label::SetAlignment(TextAlign alignment) {
 void Label::SetBorderStyle(Border border) {
   border_ = border;
   setFrameStyle(border == Border::FixedSingle ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+  FitCaption();
+}
+
+void Label::SetAutoSize(bool autoSize) {
+  autoSize_ = autoSize;
+  setWordWrap(!autoSize);
+  FitCaption();
+}
+
+void Label::FitCaption() {
+  if (!autoSize_) return;
+  // One pixel more than the caption needs: the edges are rounded to pixels one by one, which
+  // may take one away.
+  const QSize size = sizeHint() + QSize(1, 1);
+  const double width = size.width() * TwipsPerPixelX();
+  double left = Left();
+  if (alignment_ == TextAlign::Center) left += (Width() - width) / 2;
+  if (alignment_ == TextAlign::RightJustify) left += Width() - width;
+  Move(left, Top(), width, size.height() * TwipsPerPixelY());
+}
+
+void Label::changeEvent(QEvent* event) {
+  QLabel::changeEvent(event);
+  if (event->type() == QEvent::FontChange) FitCaption();
 }
 
 void Label::CopyDesignFrom(const Label& design) {
@@ -67,6 +92,7 @@ void Label::CopyDesignFrom(const Label& design) {
   SetCaption(design.Caption());
   SetAlignment(design.alignment_);
   SetBorderStyle(design.border_);
+  SetAutoSize(design.autoSize_);
 }
 
 // ---- TextBox

@@ -34,6 +34,11 @@ class Label : public ControlBase<Label, QLabel> {
   void SetAlignment(TextAlign alignment);
   Border BorderStyle() const { return border_; }
   void SetBorderStyle(Border border);
+  // Whether the label takes the size of its caption, unwrapped, one line for each line break,
+  // whenever the caption, the font or the border changes. The label keeps its left edge, its
+  // centre or its right edge, as its alignment puts the caption.
+  bool AutoSize() const { return autoSize_; }
+  void SetAutoSize(bool autoSize);
   // Everything of the design but the name and index: caption, geometry, look, visibility.
   void CopyDesignFrom(const Label& design);
 
@@ -41,9 +46,15 @@ class Label : public ControlBase<Label, QLabel> {
   void Click();
   QM_MOUSE_SIGNALS
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  void FitCaption();
+
   TextAlign alignment_ = TextAlign::LeftJustify;
   Border border_ = Border::None;
+  bool autoSize_ = false;
 };
 
 // The scroll bars of a multi-line text box; each shows while the text does not fit that way.

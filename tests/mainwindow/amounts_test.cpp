@@ -140,6 +140,32 @@ TEST_F(MainWindowTest, OpponentsOddsFollowTheRaiseBoxes) {
   }
 }
 
+TEST_F(MainWindowTest, OpponentsOddsShowWholeWhateverTheAmounts) {
+  struct Row {
+    const char* name;
+    const char* pot;
+    const char* his;
+    const char* odds;
+    const char* bep;
+  };
+  const std::vector<Row> rows = {
+      {"small", "10", "6", "2.67 : 1", "27.27%"},
+      {"thirteen digits", "98765432109.87", "0.03", "3292181070330 : 1", "0%"},
+      {"beyond the decimal range", "1e300", "3", "3.33333333333333E+299 : 1", "0%"},
+      {"odds just below -1", "-20.000000001", "10", "-1 : 1", "-999999917259.64%"},
+  };
+  Start();
+  ClickOn(frmMain.lblNav(1));
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    SetAmounts({{2, row.pot}, {3, "0"}, {4, row.his}});
+    EXPECT_EQ(frmMain.lblHisOdds.Caption(), row.odds);
+    EXPECT_EQ(frmMain.lblHisBEP.Caption(), row.bep);
+    for (const Label* figure : {&frmMain.lblHisOdds, &frmMain.lblHisBEP})
+      EXPECT_TRUE(ShowsWhole(*figure, frmMain.frameContent(4)));
+  }
+}
+
 TEST_F(MainWindowTest, CallBoxesDoNotTouchTheOpponentsOdds) {
   Start();
   SetAmounts({{0, "10"}, {1, "5"}});

@@ -89,6 +89,48 @@ TEST_F(HoverTest, FiguresAndAdviceByMode) {
   }
 }
 
+// Every EV a run can give, and the ROI that goes with it, shows whole inside the box, apart
+// from its description.
+TEST_F(HoverTest, LargeFiguresShowWhole) {
+  struct Row {
+    const char* name;
+    int mode;
+    double call, ev;
+    const char *evText, *roi;
+  };
+  const std::vector<Row> rows = {
+      {"hundreds", 1, 100, 202.24422857, "+202.24422857", "202.2%"},
+      {"tens of thousands", 1, 100, 20224.42285714, "+20224.42285714", "20224.4%"},
+      {"fifteen digits", 2, 0.01, -123456789.123456789, "-123456789.123457", "-1234567891234.6%"},
+      {"beyond the decimal range", 2, 0.01, -1.23456789012345e300, "-1.23456789012345E+300",
+       "-1.23456789012345E+304%"},
+  };
+  constexpr int k = 12;  // A2s, at the grid's right edge
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    SetRun(row.mode, row.call, k, row.ev, 0.5, 0.25);
+    frmMain.lblCards_MouseMove(k, 0, 0, 0, 0);
+    ASSERT_TRUE(frmMain.frameHover.Visible());
+    EXPECT_EQ(frmMain.lblHov_EV.Caption(), row.evText);
+    EXPECT_EQ(frmMain.lblHov_ROI.Caption(), row.roi);
+    const int border = 2;  // rectHov's
+    for (Label* value : {&frmMain.lblHov_Eq, &frmMain.lblHov_EV, &frmMain.lblHov_ROI,
+                         &frmMain.lblHov_FoldPerc})
+      EXPECT_TRUE(ShowsWhole(*value, frmMain.frameHover, border));
+    const std::pair<Label*, Label*> pairs[] = {{&frmMain.lblHovDesc_EV, &frmMain.lblHov_EV},
+                                               {&frmMain.lblHovDesc_ROI, &frmMain.lblHov_ROI}};
+    for (const auto& [description, value] : pairs) {
+      const int descriptionEnd = description->x() + QFontMetrics(description->font())
+                                                        .horizontalAdvance(description->text());
+      EXPECT_GT(value->x(), descriptionEnd) << value->objectName().toStdString();
+    }
+  }
+  // A short figure stands in its column again.
+  SetRun(1, 100, k, 5, 0.5, 1);
+  frmMain.lblCards_MouseMove(k, 0, 0, 0, 0);
+  EXPECT_DOUBLE_EQ(frmMain.lblHov_EV.Left(), 2400);
+}
+
 TEST_F(HoverTest, OpensBelowTheCellExceptInTheBottomThreeRows) {
   SetRun(1, 30, 0, 5, 0.5, 1);
   for (int row = 0; row < 13; ++row) {

@@ -2,8 +2,11 @@
 // with its range windows, saved ranges, real clicks and the boxes shown.
 #pragma once
 
+#include <QFontMetrics>
+#include <QLabel>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -33,6 +36,27 @@ inline void ClickOn(QWidget& widget, Qt::KeyboardModifiers modifiers = {}) {
 inline void MoveOnto(QWidget& widget) {
   QWidget* window = widget.window();
   QTest::mouseMove(window->windowHandle(), widget.mapTo(window, widget.rect().center()));
+}
+
+// Whether a label shows its whole caption: the caption's lines fit inside the label, and the
+// label lies inside the area of within (a control that holds it, directly or not) that its
+// edges leave free.
+inline testing::AssertionResult ShowsWhole(const QLabel& label, const QWidget& within,
+                                           int edges = 0) {
+  const QFontMetrics metrics(label.font());
+  const QStringList lines = label.text().split('\n');
+  int width = 0;
+  for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
+  const QRect contents = label.contentsRect();
+  if (contents.width() < width || contents.height() < lines.size() * metrics.height())
+    return testing::AssertionFailure()
+           << label.objectName().toStdString() << " is " << contents.width() << " x "
+           << contents.height() << " pixels for \"" << label.text().toStdString() << "\"";
+  const QRect placed(label.mapTo(&within, QPoint(0, 0)), label.size());
+  if (!within.rect().adjusted(edges, edges, -edges, -edges).contains(placed))
+    return testing::AssertionFailure() << label.objectName().toStdString() << " runs out of "
+                                       << within.objectName().toStdString();
+  return testing::AssertionSuccess();
 }
 
 // Runs action at the first yield of the event loop, as a user's input during a run arrives.

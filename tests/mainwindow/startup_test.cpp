@@ -6,10 +6,47 @@
 #include "hands/hand_class.h"
 #include "platform/files.h"
 #include "platform/qt/twips.h"
+#include "tests/support/local_http_server.h"
 #include "tests/mainwindow/main_window_fixture.h"
 
 namespace qm::test {
 namespace {
+
+// The answer of the version check shows whole on the About panel: the link centred below the
+// versions as the panel was designed, and the version read from the site.
+TEST_F(MainWindowTest, TheVersionCheckShowsItsLinkAndVersionWhole) {
+  struct Row {
+    const char* name;
+    std::string reply;
+    std::string version;
+    std::string link;
+  };
+  const std::vector<Row> rows = {
+      {"the latest", "0.9", "0.9", "You have the latest version of Quillmoor"},
+      {"a newer one", "1.0", "1", "Download latest version of Quillmoor"},
+      {"a long version number", "123456789.123456789", "123456789.123457",
+       "Download latest version of Quillmoor"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    LocalHttpServer server;
+    server.Reply("/quillmoor/register/ver.html", LocalHttpServer::Response(200, row.reply));
+    WriteSetting("Web", "Site", server.Url(""));
+    WriteSetting("Upgrade", "Auto", "1");
+    FrmMain window;
+    WindowRegistry registry{window};
+    window.SetWindows(registry);
+    window.Load();
+    Label& link = window.lblLink(3);
+    ASSERT_TRUE(link.Visible());
+    EXPECT_EQ(link.Caption(), row.link);
+    EXPECT_EQ(window.lblCurrentVersion.Caption(), row.version);
+    EXPECT_TRUE(ShowsWhole(link, window.frameAboutPanel));
+    EXPECT_TRUE(ShowsWhole(window.lblCurrentVersion, window.frameAboutPanel));
+    EXPECT_DOUBLE_EQ(link.Left() + link.Width() / 2, 7080 + 4200 / 2) << "centred";
+    window.close();
+  }
+}
 
 TEST_F(MainWindowTest, FirstStartShowsTheAboutPageCentredWithCaptionAndRangeCount) {
   WriteRange("Loose", UniformRange(1));

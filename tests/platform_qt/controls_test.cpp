@@ -1,6 +1,7 @@
 // The controls over Qt: twips geometry, colours, fonts, names, and the VB events raised by
 // real clicks and keys and by values set from code.
 #include <QApplication>
+#include <QFontMetrics>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -113,6 +114,53 @@ TEST_F(ControlsTest, NamesColoursFontsAndTips) {
   label.SetEnabled(false);
   EXPECT_FALSE(label.Enabled());
   EXPECT_FALSE(label.isEnabled());
+}
+
+// The pixels the caption of a label needs, one line for each line break.
+QSize CaptionSize(const Label& label) {
+  const QFontMetrics metrics(label.font());
+  int width = 0;
+  const QStringList lines = label.text().split('\n');
+  for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
+  return {width, static_cast<int>(lines.size()) * metrics.height()};
+}
+
+TEST_F(ControlsTest, AnAutoSizedLabelTakesTheSizeOfItsCaption) {
+  struct Case {
+    const char* name;
+    TextAlign alignment;
+    double kept;  // in twips: the left edge, the centre or the right edge
+  };
+  const std::vector<Case> cases = {
+      {"left-aligned keeps its left edge", TextAlign::LeftJustify, 300},
+      {"centred keeps its centre", TextAlign::Center, 300 + 2400 / 2},
+      {"right-aligned keeps its right edge", TextAlign::RightJustify, 300 + 2400},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    Label label(&form, "lblLink");
+    label.SetFont({"Tahoma", 9.75, true, true});
+    label.SetAlignment(row.alignment);
+    label.Move(300, 600, 2400, 285);
+    label.SetAutoSize(true);
+    EXPECT_TRUE(label.AutoSize());
+    for (const char* caption : {"You have the latest version of Quillmoor", "Short",
+                                "+20224.42285714", "two\nlines"}) {
+      SCOPED_TRACE(caption);
+      label.SetCaption(caption);
+      const QSize needed = CaptionSize(label);
+      EXPECT_GE(label.contentsRect().width(), needed.width());
+      EXPECT_GE(label.contentsRect().height(), needed.height());
+      EXPECT_LE(label.width(), needed.width() + 3) << "no wider than the caption";
+      EXPECT_EQ(label.Top(), 600);
+      const double edge = row.alignment == TextAlign::LeftJustify ? label.Left()
+                          : row.alignment == TextAlign::Center    ? label.Left() + label.Width() / 2
+                                                                  : label.Left() + label.Width();
+      EXPECT_DOUBLE_EQ(edge, row.kept);
+    }
+    label.SetFontSize(18);
+    EXPECT_GE(label.contentsRect().width(), CaptionSize(label).width()) << "a new font refits";
+  }
 }
 
 TEST_F(ControlsTest, ZOrderBringsAControlInFrontOfItsSiblings) {
