@@ -105,13 +105,9 @@ std::string ExponentText(const SignificantDigits& value) {
 }
 
 // Zero and the values that are no finite number have one text in every form.
-bool IsPlainValue(double value) {
-  return value == 0 || !std::isfinite(value);
-}
+bool IsPlainValue(double value) { return value == 0 || !std::isfinite(value); }
 
-std::string PlainValueText(double value) {
-  return value == 0 ? "0" : std::to_string(value);
-}
+std::string PlainValueText(double value) { return value == 0 ? "0" : std::to_string(value); }
 
 }  // namespace
 
@@ -150,12 +146,9 @@ double RoundHalfEven(double value, int digits) {
   const double below = std::floor(scaled);
   double rounded = std::nearbyint(scaled);
   if (scaled - below == 0.5) {
-    if (error > 0)
-      rounded = below + 1;
-    else if (error < 0)
-      rounded = below;
-    else
-      rounded = std::fmod(below, 2.0) == 0 ? below : below + 1;
+    if (error > 0) rounded = below + 1;
+    else if (error < 0) rounded = below;
+    else rounded = std::fmod(below, 2.0) == 0 ? below : below + 1;
   }
   return rounded / scale;
 }
