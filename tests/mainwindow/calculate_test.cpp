@@ -9,6 +9,7 @@
 #include "hands/notation.h"
 #include "platform/number_text.h"
 #include "tests/mainwindow/main_window_fixture.h"
+#include "tests/support/combo_pick.h"
 
 namespace qm::test {
 namespace {
@@ -241,6 +242,33 @@ TEST_F(CalculateTest, DetailsLinkAfterARunShowsPlainText) {
   EXPECT_TRUE(frmMain.lblSpecificHand.Visible());
   EXPECT_EQ(frmMain.lblNav(4).ForeColor(), Color(0x404040));
   EXPECT_EQ(frmMain.lblNav(3).ForeColor(), Color(0xC0FFFF));
+}
+
+TEST_F(CalculateTest, EveryPickOnTheDetailsPageActsAlsoOfTheChosenItem) {
+  ClickOn(frmMain.lblNav(2));
+  Choose(3, "Wide");
+  Calculate(2);
+  ClickOn(frmMain.lblNav(4));
+  PickEntry(frmMain.cmboOutputType, 1);
+  const std::string report = frmMain.rtfSummary.Text();
+  ASSERT_TRUE(report.starts_with("[URL="));
+  const std::string aaLine = "\n[COLOR=\"DimGray\"]Equity for AA :";
+  auto count = [this](const std::string& part) {
+    const std::string text = frmMain.rtfSummary.Text();
+    int found = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++found;
+    return found;
+  };
+  // "Add Specific Hand:": each pick of AA adds its line, the second one too.
+  frmMain.rtfSummary.SetSelStart(static_cast<int>(report.size()));
+  PickEntry(frmMain.cmbo169, 1);
+  PickEntry(frmMain.cmbo169, 1);
+  EXPECT_EQ(frmMain.cmbo169.Text(), "AA");
+  EXPECT_EQ(count(aaLine), 2);
+  // Picking "2+2" again builds the report afresh, without the added lines.
+  PickEntry(frmMain.cmboOutputType, 1);
+  EXPECT_EQ(frmMain.rtfSummary.Text(), report);
+  EXPECT_EQ(count(aaLine), 0);
 }
 
 TEST_F(CalculateTest, BackStopsTheRunAndReturnsToTheInputPage) {

@@ -2,6 +2,7 @@
 // real clicks and keys and by values set from code.
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "platform/qt/events.h"
 #include "platform/qt/form.h"
 #include "platform/qt/twips.h"
+#include "tests/support/combo_pick.h"
 
 namespace qm {
 namespace {
@@ -329,6 +331,75 @@ TEST_F(ControlsTest, ListBoxSelectionFromCodeOrUserRaisesClick) {
   EXPECT_EQ(list.ListIndex(), 1);
   EXPECT_EQ(list.Text(), "y");
   EXPECT_EQ(clicks.count(), 1);
+}
+
+TEST_F(ControlsTest, TheUserCannotEmptyAListBoxOnlyCodeCan) {
+  ListBox list(&form, "lstRanges");
+  list.Move(300, 300, 3000, 3000);
+  for (const char* entry : {"a", "b", "c"}) list.AddItem(entry);
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  const auto clickEntry = [&list](int index, Qt::KeyboardModifiers modifiers) {
+    const QPoint at = list.visualItemRect(list.item(index)).center();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, modifiers, at);
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> act;
+  };
+  const std::vector<Case> cases = {
+      {"Ctrl+click on the selected entry", [&] { clickEntry(1, Qt::ControlModifier); }},
+      {"Ctrl+Space on the selected entry",
+       [&] { QTest::keyClick(&list, Qt::Key_Space, Qt::ControlModifier); }},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    clickEntry(1, Qt::NoModifier);
+    ASSERT_EQ(list.ListIndex(), 1);
+    QSignalSpy clicks(&list, &ListBox::Click);
+    row.act();
+    EXPECT_EQ(list.ListIndex(), 1) << "the entry stays selected";
+    EXPECT_EQ(list.Text(), "b");
+    EXPECT_TRUE(list.item(1)->isSelected());
+    EXPECT_EQ(clicks.count(), 0);
+    // The next click selects as ever.
+    clickEntry(2, Qt::NoModifier);
+    EXPECT_EQ(list.ListIndex(), 2);
+    EXPECT_EQ(clicks.count(), 1);
+    clickEntry(0, Qt::ControlModifier);
+    EXPECT_EQ(list.ListIndex(), 0) << "Ctrl+click on another entry selects it";
+    EXPECT_EQ(clicks.count(), 2);
+  }
+  // Code can still leave the list without a selection.
+  QSignalSpy clicks(&list, &ListBox::Click);
+  list.SetListIndex(-1);
+  EXPECT_EQ(list.ListIndex(), -1);
+  EXPECT_TRUE(list.selectedItems().isEmpty());
+  EXPECT_EQ(clicks.count(), 1);
+}
+
+TEST_F(ControlsTest, EveryPickOfTheUserRaisesClickEvenOfTheSelectedEntry) {
+  ComboBox chooser(&form, "cmbo169");
+  chooser.SetStyle(ComboStyle::DropdownList);
+  chooser.Move(300, 300, 3000, 315);
+  for (const char* entry : {"None", "AA", "AKs"}) chooser.AddItem(entry);
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  for (const bool withMouse : {true, false}) {
+    SCOPED_TRACE(withMouse ? "with the mouse" : "with Enter");
+    chooser.SetListIndex(0);
+    QSignalSpy clicks(&chooser, &ComboBox::Click);
+    test::PickEntry(chooser, 1, withMouse);
+    EXPECT_EQ(chooser.Text(), "AA");
+    EXPECT_EQ(clicks.count(), 1);
+    test::PickEntry(chooser, 1, withMouse);
+    EXPECT_EQ(chooser.Text(), "AA");
+    EXPECT_EQ(clicks.count(), 2) << "picking the selected entry again is a Click too";
+    chooser.SetListIndex(1);
+    EXPECT_EQ(clicks.count(), 2) << "code setting the same entry raises nothing";
+    chooser.SetListIndex(2);
+    EXPECT_EQ(clicks.count(), 3);
+  }
 }
 
 TEST_F(ControlsTest, CheckBoxValueFromCodeOrUserRaisesClick) {
