@@ -462,6 +462,42 @@ TEST_F(ControlsTest, FocusEventsFollowControlsNotWindows) {
   EXPECT_EQ(got.count(), 1);
 }
 
+TEST_F(ControlsTest, TheFocusReachingAControlWhileAnotherWindowIsInFrontRaisesGotFocusOnReturn) {
+  TextBox first(&form, "txtNumber(2)");
+  TextBox second(&form, "txtNumber(3)");
+  first.Move(300, 300, 1500, 300);
+  second.Move(300, 900, 1500, 300);
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  first.SetFocus();
+  // Leaving the first box brings a message box to the front while the focus is on its way to
+  // the second; the box goes, and the window system gives the window back afterwards.
+  QWidget box;
+  QObject::connect(&first, &TextBox::LostFocus, [&box] {
+    box.show();
+    box.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    box.hide();
+  });
+  QSignalSpy got(&second, &TextBox::GotFocus);
+  QSignalSpy lost(&second, &TextBox::LostFocus);
+  QTest::keyClick(&first, Qt::Key_Tab);
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  EXPECT_TRUE(second.hasFocus());
+  EXPECT_EQ(got.count(), 1) << "the box that has the focus has had its GotFocus";
+  // From there on it is a control that has the focus like any other.
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  EXPECT_EQ(got.count(), 1);
+  first.SetFocus();
+  EXPECT_EQ(lost.count(), 1);
+}
+
 TEST_F(ControlsTest, CommandButtonRaisesClick) {
   CommandButton ok(&form, "cmdOK");
   ok.Move(300, 300, 1200, 450);
