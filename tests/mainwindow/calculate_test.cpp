@@ -271,6 +271,22 @@ TEST_F(CalculateTest, EveryPickOnTheDetailsPageActsAlsoOfTheChosenItem) {
   EXPECT_EQ(count(aaLine), 0);
 }
 
+TEST_F(CalculateTest, ACompletedRunHidesTheHoverBox) {
+  ClickOn(frmMain.lblNav(2));
+  Choose(3, "Wide");
+  Calculate(2);
+  MoveOnto(frmMain.lblCards(0));
+  ASSERT_TRUE(frmMain.frameHover.Visible());
+  // The pointer leaves the grid for the links without crossing the page.
+  ClickOn(frmMain.lblNav(2));
+  Calculate(2);
+  ASSERT_EQ(VisiblePage(), 1);
+  EXPECT_FALSE(frmMain.frameHover.Visible()) << "the box of the last run is gone";
+  MoveOnto(frmMain.lblCards(12));
+  EXPECT_TRUE(frmMain.frameHover.Visible());
+  EXPECT_EQ(frmMain.lblHov_Cards.Caption(), "A2s");
+}
+
 TEST_F(CalculateTest, BackStopsTheRunAndReturnsToTheInputPage) {
   struct Row {
     const char* name;
