@@ -435,23 +435,36 @@ TEST_F(ControlsTest, CheckBoxGreyedOnlyUntilCodeSetsAnotherValue) {
   EXPECT_EQ(seen, (std::vector<int>{0, 1, 0}));
 }
 
-TEST_F(ControlsTest, FocusEventsFollowControlsNotWindows) {
-  TextBox first(&form, "txtNumber(0)");
-  TextBox second(&form, "txtNumber(1)");
-  first.Move(300, 300, 1500, 300);
-  second.Move(300, 900, 1500, 300);
-  form.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+// Two boxes on the window, which is the active one.
+class FocusTest : public ControlsTest {
+ protected:
+  void SetUp() override {
+    first.Move(300, 300, 1500, 300);
+    second.Move(300, 900, 1500, 300);
+    ActivateForm();
+  }
+  void ActivateForm() {
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  }
+  // Another window comes to the front, then the form is given back.
+  void AnotherWindowInFrontAndBack() {
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ActivateForm();
+  }
+  TextBox first{&form, "txtNumber(2)"};
+  TextBox second{&form, "txtNumber(3)"};
+};
+
+TEST_F(FocusTest, FocusEventsFollowControlsNotWindows) {
   first.SetFocus();
   QSignalSpy lost(&first, &TextBox::LostFocus);
   QSignalSpy got(&first, &TextBox::GotFocus);
   // Another window in front and back again: the focus stays with the box, unannounced.
-  QWidget other;
-  other.show();
-  other.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-  form.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  AnotherWindowInFrontAndBack();
   EXPECT_TRUE(first.hasFocus());
   EXPECT_EQ(lost.count(), 0);
   EXPECT_EQ(got.count(), 0);
@@ -462,13 +475,7 @@ TEST_F(ControlsTest, FocusEventsFollowControlsNotWindows) {
   EXPECT_EQ(got.count(), 1);
 }
 
-TEST_F(ControlsTest, TheFocusReachingAControlWhileAnotherWindowIsInFrontRaisesGotFocusOnReturn) {
-  TextBox first(&form, "txtNumber(2)");
-  TextBox second(&form, "txtNumber(3)");
-  first.Move(300, 300, 1500, 300);
-  second.Move(300, 900, 1500, 300);
-  form.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+TEST_F(FocusTest, TheFocusReachingAControlWhileAnotherWindowIsInFrontRaisesGotFocusOnReturn) {
   first.SetFocus();
   // Leaving the first box brings a message box to the front while the focus is on its way to
   // the second; the box goes, and the window system gives the window back afterwards.
@@ -482,17 +489,11 @@ TEST_F(ControlsTest, TheFocusReachingAControlWhileAnotherWindowIsInFrontRaisesGo
   QSignalSpy got(&second, &TextBox::GotFocus);
   QSignalSpy lost(&second, &TextBox::LostFocus);
   QTest::keyClick(&first, Qt::Key_Tab);
-  form.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  ActivateForm();
   EXPECT_TRUE(second.hasFocus());
   EXPECT_EQ(got.count(), 1) << "the box that has the focus has had its GotFocus";
   // From there on it is a control that has the focus like any other.
-  QWidget other;
-  other.show();
-  other.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-  form.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  AnotherWindowInFrontAndBack();
   EXPECT_EQ(got.count(), 1);
   first.SetFocus();
   EXPECT_EQ(lost.count(), 1);
