@@ -1,8 +1,10 @@
 # One GoogleTest executable per layer, built from every .cpp in its folder.
-#   qm_add_test_suite(<name> LINKS <libraries...> [GUI] [TIMEOUT <seconds>])
-# GUI suites get the offscreen platform and their own main that creates the QApplication.
+#   qm_add_test_suite(<name> LINKS <libraries...> [GUI [SCALED_SCREEN]] [TIMEOUT <seconds>])
+# GUI suites get the offscreen platform and their own main that creates the QApplication. With
+# SCALED_SCREEN, the suite's tests named ScaledScreen_* run once more, as the test
+# <name>.scaled_screen, on a screen scaled by 1.25 (as a display of 120 dots per inch is).
 function(qm_add_test_suite name)
-  cmake_parse_arguments(ARG "GUI" "TIMEOUT" "LINKS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;SCALED_SCREEN" "TIMEOUT" "LINKS;LABELS" ${ARGN})
   if(ARG_LABELS)
     message(FATAL_ERROR "qm_add_test_suite: a suite's label is its name; LABELS is not taken")
   endif()
@@ -24,4 +26,10 @@ function(qm_add_test_suite name)
     target_link_libraries(${target} PRIVATE GTest::gtest_main)
   endif()
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
+  if(ARG_GUI AND ARG_SCALED_SCREEN)
+    add_test(NAME ${name}.scaled_screen COMMAND ${target} --gtest_filter=*.ScaledScreen_*)
+    set_tests_properties(${name}.scaled_screen PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS ${name}
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=1.25"
+      ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=set:detect_leaks=0")
+  endif()
 endfunction()

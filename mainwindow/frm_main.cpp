@@ -1,7 +1,6 @@
 // frmMain: start-up and shut-down, the handlers' wiring, pages and navigation.
 #include "mainwindow/frm_main.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -24,6 +23,7 @@
 #include "platform/files.h"
 #include "platform/ini.h"
 #include "platform/number_text.h"
+#include "platform/qt/events.h"
 
 namespace qm {
 
@@ -166,7 +166,7 @@ void FrmMain::Form_QueryUnload() {
   // The program ends: a run in progress is abandoned at its next class, and the event loop
   // stops without the range windows' own close handlers.
   Calculating = false;
-  QCoreApplication::quit();
+  EndProgram();
 }
 
 // ---- Pages and navigation ----

@@ -84,7 +84,8 @@ void FrmMain::cmdPreflopEV_Click(int Index) {
   LastCalc.Results = std::move(outcome.results);
   Calculating = false;
   ColorResultsGrid();
-  // The hover box shows this run's figures from the first hover on.
+  // The hover box of the last run goes, and shows this run's figures from the first hover on.
+  frameHover.SetVisible(false);
   lblHov_Cards.SetCaption("");
   ShowSummary(LastCalc.Results, LastCalc);
   ShowResultLinks(true);

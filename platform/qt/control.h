@@ -184,18 +184,22 @@ class ControlBase : public QtWidget, public ControlCore {
       return true;
     }
     switch (event->type()) {
-      // Focus moves between the controls of the program. Another window coming to the front
-      // (a message box, another program) leaves the focus with the control, and its return
-      // gives it back: neither raises LostFocus or GotFocus.
+      // A control has the focus from its GotFocus to its LostFocus: the focus moves between
+      // the controls of the program. Another window coming to the front (a message box,
+      // another program) leaves the focus with the control, and its return gives it back:
+      // neither raises LostFocus or GotFocus. A control that the focus reached while another
+      // window was in front (the next box, when leaving the last one showed a message) gets
+      // its GotFocus when its window returns.
       case QEvent::FocusIn:
-        if (std::exchange(awayWithWindow_, false) && IsWindowSwitch(*event)) break;
+        // Qt may tell it twice: its window returned while the move to it was under way.
+        if (std::exchange(focusIn_, true)) break;
+        if (IsWindowSwitch(*event) && hasFocus_) break;
+        hasFocus_ = true;
         if constexpr (requires(Derived & d) { d.GotFocus(); }) emit Self().GotFocus();
         break;
       case QEvent::FocusOut:
-        if (IsWindowSwitch(*event)) {
-          awayWithWindow_ = true;
-          break;
-        }
+        focusIn_ = false;
+        if (IsWindowSwitch(*event) || !std::exchange(hasFocus_, false)) break;
         if constexpr (requires(Derived & d) { d.LostFocus(); }) emit Self().LostFocus();
         break;
       case QEvent::KeyPress:
@@ -232,8 +236,10 @@ class ControlBase : public QtWidget, public ControlCore {
  private:
   Derived& Self() { return static_cast<Derived&>(*this); }
 
-  // The focus went with its window, not to another control.
-  bool awayWithWindow_ = false;
+  // The focus is with the control, between its GotFocus and its LostFocus.
+  bool hasFocus_ = false;
+  // Qt's own focus is on the control: its FocusIn came and its FocusOut not yet.
+  bool focusIn_ = false;
 
   static bool IsWindowSwitch(const QEvent& event) {
     const Qt::FocusReason reason = static_cast<const QFocusEvent&>(event).reason();

@@ -208,9 +208,9 @@ void TextBox::CopyDesignFrom(const TextBox& design) {
 
 ComboBox::ComboBox(QWidget* parent, std::string_view name) : ControlBase(parent, name) {
   SetStyle(ComboStyle::DropdownCombo);
-  connect(this, &QComboBox::currentIndexChanged, this, [this] {
-    if (!quiet_) emit Click();
-  });
+  // Every pick of the user is a Click, also of the entry already selected; a selection from
+  // code is one when it changes (SetListIndex).
+  connect(this, &QComboBox::activated, this, [this] { emit Click(); });
   connect(this, &QComboBox::editTextChanged, this, [this] {
     if (!quiet_ && style_ == ComboStyle::DropdownCombo) emit Change();
   });
@@ -262,7 +262,10 @@ std::string ComboBox::List(int index) const {
 }
 
 void ComboBox::SetListIndex(int index) {
-  setCurrentIndex(index >= 0 && index < count() ? index : -1);
+  const int selected = index >= 0 && index < count() ? index : -1;
+  if (selected == currentIndex()) return;
+  setCurrentIndex(selected);
+  emit Click();
 }
 
 std::string ComboBox::Text() const {
@@ -303,6 +306,15 @@ void ListBox::OnSelectionChanged() {
   if (index == listIndex_) return;
   listIndex_ = index;
   emit Click();
+}
+
+QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index,
+                                                              const QEvent* event) const {
+  const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
+  // The user's input never takes the selection away, it only moves it.
+  if (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
+    return QItemSelectionModel::NoUpdate;
+  return command;
 }
 
 void ListBox::AddItem(std::string_view item, int index) {

@@ -126,7 +126,8 @@ class ComboBox : public ControlBase<ComboBox, QComboBox> {
   void Clear();
   int ListCount() const { return count(); }
   std::string List(int index) const;
-  // The selected entry, -1 for none. Setting another one raises Click.
+  // The selected entry, -1 for none. Setting another one raises Click; the user's pick raises
+  // it even when it picks the selected entry.
   int ListIndex() const { return currentIndex(); }
   void SetListIndex(int index);
   // The selected entry's text ("" for none); in a DropdownCombo, the typed text.
@@ -140,14 +141,15 @@ class ComboBox : public ControlBase<ComboBox, QComboBox> {
   QM_MOUSE_SIGNALS
 
  private:
-  // Changes the entries without the selection changes that Qt makes on its own raising Click.
+  // Changes the entries without the text changes that Qt makes on its own raising Change.
   void Quietly(const auto& change);
 
   ComboStyle style_ = ComboStyle::DropdownCombo;
   bool quiet_ = false;
 };
 
-// A plain list with at most one selected entry.
+// A plain list with at most one selected entry. Once an entry is selected the user can select
+// another but never none (a Ctrl+click or Ctrl+Space on the selected entry keeps it); code can.
 class ListBox : public ControlBase<ListBox, QListWidget> {
   Q_OBJECT
  public:
@@ -168,6 +170,10 @@ class ListBox : public ControlBase<ListBox, QListWidget> {
   void Click();
   QM_FOCUS_SIGNALS
   QM_MOUSE_SIGNALS
+
+ protected:
+  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                       const QEvent* event) const override;
 
  private:
   void OnSelectionChanged();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QThread>
 #include <QWidget>
 #include <chrono>
 
@@ -15,6 +16,12 @@ QWidget* handlingWidget = nullptr;
 
 void DoEvents() {
   QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void EndProgram() {
+  // With no event loop running (windows driven by code alone), exit would end the next loops
+  // as soon as they start.
+  if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
 }
 
 std::uint32_t GetTickCount() {

@@ -1,5 +1,6 @@
-// Services around the event loop: letting pending events run, the millisecond tick count,
-// the hand cursor over the control being handled, and the Shift state of the current click.
+// Services around the event loop: letting pending events run, ending the program, the
+// millisecond tick count, the hand cursor over the control being handled, and the Shift state
+// of the current click.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,11 @@ namespace qm {
 
 // Runs every pending event, as long work does between steps so the windows stay usable.
 void DoEvents();
+
+// Ends the program at once: the event loop stops and no other window is closed, so no close
+// handler of another window runs (Qt's quit would close every open window first). Outside the
+// event loop it does nothing.
+void EndProgram();
 
 // Milliseconds since an arbitrary fixed start, wrapping at 2^32; only differences count.
 std::uint32_t GetTickCount();

@@ -133,9 +133,12 @@ void Form::Load() {
 void Form::Show() {
   Load();
   if (!loaded_) return;  // Form_Load unloaded it again
-  // A window that is open already comes to the front.
-  if (isVisible()) raise();
+  // A window that is open already, minimised or behind others, is restored and comes to the
+  // front, to be worked in.
+  setWindowState(windowState() & ~Qt::WindowMinimized);
   show();
+  raise();
+  activateWindow();
 }
 
 void Form::Hide() {

@@ -52,7 +52,8 @@ class Form : public QWidget {
   bool IsLoaded() const { return loaded_; }
   // Runs Form_Load unless the window is loaded already.
   void Load();
-  // Loads when needed and shows the window, modeless.
+  // Loads when needed and shows the window, modeless, in front and active; a minimised window
+  // is restored.
   void Show();
   void Hide();
   // Form_QueryUnload, then the window is hidden and unloaded.

@@ -12,8 +12,11 @@
 namespace qm {
 
 bool SaveWindowImage(QWidget& window, const WindowRect& rect, const std::filesystem::path& path) {
-  const double perPixelX = TwipsPerPixelX();
-  const double perPixelY = TwipsPerPixelY();
+  // The window's own pixels: on a screen scaled by 1.25 the window has 12 twips to a pixel, as
+  // on a screen of 120 dots per inch, not the 15 of its unscaled coordinates.
+  const double pixelRatio = window.devicePixelRatioF();
+  const double perPixelX = TwipsPerPixelX() / pixelRatio;
+  const double perPixelY = TwipsPerPixelY() / pixelRatio;
   const auto pixels = [](double twips, double perPixel) {
     return static_cast<int>(std::nearbyint(twips / perPixel));
   };
@@ -24,16 +27,12 @@ bool SaveWindowImage(QWidget& window, const WindowRect& rect, const std::filesys
   // What lies outside the window comes out black, as a copy from the screen would have it.
   QImage image(source.size(), QImage::Format_RGB888);
   image.fill(Qt::black);
-  const QRect inside = source.intersected(window.rect());
-  if (!inside.isEmpty()) {
-    QImage drawn = window.grab(inside).toImage().convertToFormat(QImage::Format_RGB888);
-    // On a screen with a device pixel ratio other than 1, the grab holds device pixels.
-    if (drawn.size() != inside.size()) drawn = drawn.scaled(inside.size());
-    const QPoint at = inside.topLeft() - source.topLeft();
-    for (int y = 0; y < inside.height() && y < drawn.height(); ++y) {
-      const int bytes = std::min(inside.width(), drawn.width()) * 3;
-      std::copy_n(drawn.constScanLine(y), bytes, image.scanLine(at.y() + y) + at.x() * 3);
-    }
+  const QImage drawn = window.grab().toImage().convertToFormat(QImage::Format_RGB888);
+  const QRect inside = source.intersected(drawn.rect());
+  const QPoint at = inside.topLeft() - source.topLeft();
+  for (int y = 0; y < inside.height(); ++y) {
+    std::copy_n(drawn.constScanLine(inside.top() + y) + inside.left() * 3, inside.width() * 3,
+                image.scanLine(at.y() + y) + at.x() * 3);
   }
   QSaveFile file(QString::fromStdString(path.string()));
   if (!file.open(QIODevice::WriteOnly)) return false;

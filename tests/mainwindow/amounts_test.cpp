@@ -113,6 +113,49 @@ TEST_F(MainWindowTest, AnotherWindowComingToTheFrontTakesNoFocusFromTheBox) {
   ExpectOneBox("Problem", kProblem, MsgIcon::Information);
 }
 
+// Scripted dialogs whose boxes come to the front as real ones do: a window of their own is
+// active while the box is answered, and goes with it.
+class BoxesInFront : public ScriptedDialogs {
+ public:
+  MsgResult ShowMessage(std::string_view text, MsgButtons buttons, MsgIcon icon,
+                        std::string_view title) override {
+    QWidget box;
+    box.show();
+    box.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
+    return ScriptedDialogs::ShowMessage(text, buttons, icon, title);
+  }
+};
+
+TEST_F(MainWindowTest, AfterTheProblemBoxTheNextBoxHasTheFocusAndItsFrame) {
+  Start();
+  ClickOn(frmMain.lblNav(1));
+  frmMain.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&frmMain));
+  TextBox& pot = frmMain.txtNumber(2);
+  TextBox& call = frmMain.txtNumber(3);
+  ClickOn(pot);
+  QTest::keyClicks(&pot, "=5x");
+  BoxesInFront boxes;
+  boxes.AnswerMessage(MsgResult::OK);
+  // Tab leaves the box; the problem box comes and goes; then the window system gives the
+  // main window back.
+  QTest::keyClick(&pot, Qt::Key_Tab);
+  frmMain.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&frmMain));
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].title, "Problem");
+  EXPECT_EQ(pot.Text(), "=5x");
+  EXPECT_EQ(frmMain.ShapeBorder(2).BorderWidth(), 1);
+  ASSERT_TRUE(call.hasFocus());
+  EXPECT_EQ(frmMain.ShapeBorder(3).BorderWidth(), 3) << "the box that takes the keys is framed";
+  QTest::keyClicks(&call, "=2+3");
+  QTest::keyClick(&call, Qt::Key_Tab);
+  EXPECT_EQ(call.Text(), "5");
+  EXPECT_EQ(frmMain.ShapeBorder(3).BorderWidth(), 1);
+  EXPECT_EQ(frmMain.ShapeBorder(4).BorderWidth(), 3);
+}
+
 TEST_F(MainWindowTest, OpponentsOddsFollowTheRaiseBoxes) {
   struct Row {
     const char* name;

@@ -13,6 +13,7 @@
 #include "hands/notation.h"
 #include "platform/number_text.h"
 #include "tests/mainwindow/main_window_fixture.h"
+#include "tests/support/combo_pick.h"
 
 namespace qm::test {
 namespace {
@@ -334,6 +335,49 @@ TEST_F(CalculateTest, TheReportShowsFromItsFirstLineAfterEachBuild) {
   EXPECT_EQ(box.Text(), report + "\n[COLOR=\"DimGray\"]Equity for AA :\t " +
                             FormatNumber(GetResultValue(frmMain.LastCalc.Results, "AA", 2)) +
                             "[/COLOR]\n");
+}
+
+TEST_F(CalculateTest, EveryPickOnTheDetailsPageActsAlsoOfTheChosenItem) {
+  ClickOn(frmMain.lblNav(2));
+  Choose(3, "Wide");
+  Calculate(2);
+  ClickOn(frmMain.lblNav(4));
+  PickEntry(frmMain.cmboOutputType, 1);
+  const std::string report = frmMain.rtfSummary.Text();
+  ASSERT_TRUE(report.starts_with("[URL="));
+  const std::string aaLine = "\n[COLOR=\"DimGray\"]Equity for AA :";
+  auto count = [this](const std::string& part) {
+    const std::string text = frmMain.rtfSummary.Text();
+    int found = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++found;
+    return found;
+  };
+  // "Add Specific Hand:": each pick of AA adds its line, the second one too.
+  frmMain.rtfSummary.SetSelStart(static_cast<int>(report.size()));
+  PickEntry(frmMain.cmbo169, 1);
+  PickEntry(frmMain.cmbo169, 1);
+  EXPECT_EQ(frmMain.cmbo169.Text(), "AA");
+  EXPECT_EQ(count(aaLine), 2);
+  // Picking "2+2" again builds the report afresh, without the added lines.
+  PickEntry(frmMain.cmboOutputType, 1);
+  EXPECT_EQ(frmMain.rtfSummary.Text(), report);
+  EXPECT_EQ(count(aaLine), 0);
+}
+
+TEST_F(CalculateTest, ACompletedRunHidesTheHoverBox) {
+  ClickOn(frmMain.lblNav(2));
+  Choose(3, "Wide");
+  Calculate(2);
+  MoveOnto(frmMain.lblCards(0));
+  ASSERT_TRUE(frmMain.frameHover.Visible());
+  // The pointer leaves the grid for the links without crossing the page.
+  ClickOn(frmMain.lblNav(2));
+  Calculate(2);
+  ASSERT_EQ(VisiblePage(), 1);
+  EXPECT_FALSE(frmMain.frameHover.Visible()) << "the box of the last run is gone";
+  MoveOnto(frmMain.lblCards(12));
+  EXPECT_TRUE(frmMain.frameHover.Visible());
+  EXPECT_EQ(frmMain.lblHov_Cards.Caption(), "A2s");
 }
 
 TEST_F(CalculateTest, BackStopsTheRunAndReturnsToTheInputPage) {

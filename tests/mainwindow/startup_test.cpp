@@ -2,6 +2,8 @@
 // position, the lists built in code, and what closing writes.
 #include <filesystem>
 
+#include "grid/frm_manager.h"
+#include "grid/frm_new_range.h"
 #include "grid/window_helpers.h"
 #include "hands/hand_class.h"
 #include "platform/files.h"
@@ -149,6 +151,25 @@ TEST_F(MainWindowTest, ClosingWritesPositionAndAllFiveAmountsEmptyOnesIncluded) 
   EXPECT_EQ(Setting("Values", "4"), "$6");
   // The range manager's own position is not saved by the main window's closing.
   EXPECT_EQ(Setting("Manager", "Left"), "");
+}
+
+TEST_F(MainWindowTest, ClosingEndsTheProgramWithoutTheRangeWindowsSavingTheirPlaces) {
+  Start();
+  ClickOn(frmMain.lblRangeManager);
+  ClickOn(frmMain.lblNav(0));
+  ClickOn(frmMain.lblNewRange(0));
+  ASSERT_TRUE(windows.IsManagerLoaded() && windows.frmManager().isVisible());
+  ASSERT_TRUE(windows.IsNewRangeLoaded() && windows.frmNewRange().isVisible());
+  windows.frmNewRange().Move(1500, 1200);
+  frmMain.Move(1200, 900);
+  // Closed by its close box while the program runs its event loop, which the closing ends.
+  AtNextYield([this] { frmMain.close(); });
+  QApplication::exec();
+  EXPECT_EQ(Setting("Main", "Left"), "1200");
+  EXPECT_EQ(Setting("Manager", "Left"), "");
+  EXPECT_EQ(Setting("Manager", "Top"), "");
+  EXPECT_EQ(Setting("New", "Left"), "");
+  EXPECT_EQ(Setting("New", "Top"), "");
 }
 
 TEST_F(MainWindowTest, AmountsSurviveARestart) {

@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "platform/qt/events.h"
 #include "platform/qt/form.h"
 #include "platform/qt/twips.h"
+#include "tests/support/combo_pick.h"
 
 namespace qm {
 namespace {
@@ -413,6 +415,75 @@ TEST_F(ControlsTest, ListBoxSelectionFromCodeOrUserRaisesClick) {
   EXPECT_EQ(clicks.count(), 1);
 }
 
+TEST_F(ControlsTest, TheUserCannotEmptyAListBoxOnlyCodeCan) {
+  ListBox list(&form, "lstRanges");
+  list.Move(300, 300, 3000, 3000);
+  for (const char* entry : {"a", "b", "c"}) list.AddItem(entry);
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  const auto clickEntry = [&list](int index, Qt::KeyboardModifiers modifiers) {
+    const QPoint at = list.visualItemRect(list.item(index)).center();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, modifiers, at);
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> act;
+  };
+  const std::vector<Case> cases = {
+      {"Ctrl+click on the selected entry", [&] { clickEntry(1, Qt::ControlModifier); }},
+      {"Ctrl+Space on the selected entry",
+       [&] { QTest::keyClick(&list, Qt::Key_Space, Qt::ControlModifier); }},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    clickEntry(1, Qt::NoModifier);
+    ASSERT_EQ(list.ListIndex(), 1);
+    QSignalSpy clicks(&list, &ListBox::Click);
+    row.act();
+    EXPECT_EQ(list.ListIndex(), 1) << "the entry stays selected";
+    EXPECT_EQ(list.Text(), "b");
+    EXPECT_TRUE(list.item(1)->isSelected());
+    EXPECT_EQ(clicks.count(), 0);
+    // The next click selects as ever.
+    clickEntry(2, Qt::NoModifier);
+    EXPECT_EQ(list.ListIndex(), 2);
+    EXPECT_EQ(clicks.count(), 1);
+    clickEntry(0, Qt::ControlModifier);
+    EXPECT_EQ(list.ListIndex(), 0) << "Ctrl+click on another entry selects it";
+    EXPECT_EQ(clicks.count(), 2);
+  }
+  // Code can still leave the list without a selection.
+  QSignalSpy clicks(&list, &ListBox::Click);
+  list.SetListIndex(-1);
+  EXPECT_EQ(list.ListIndex(), -1);
+  EXPECT_TRUE(list.selectedItems().isEmpty());
+  EXPECT_EQ(clicks.count(), 1);
+}
+
+TEST_F(ControlsTest, EveryPickOfTheUserRaisesClickEvenOfTheSelectedEntry) {
+  ComboBox chooser(&form, "cmbo169");
+  chooser.SetStyle(ComboStyle::DropdownList);
+  chooser.Move(300, 300, 3000, 315);
+  for (const char* entry : {"None", "AA", "AKs"}) chooser.AddItem(entry);
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  for (const bool withMouse : {true, false}) {
+    SCOPED_TRACE(withMouse ? "with the mouse" : "with Enter");
+    chooser.SetListIndex(0);
+    QSignalSpy clicks(&chooser, &ComboBox::Click);
+    test::PickEntry(chooser, 1, withMouse);
+    EXPECT_EQ(chooser.Text(), "AA");
+    EXPECT_EQ(clicks.count(), 1);
+    test::PickEntry(chooser, 1, withMouse);
+    EXPECT_EQ(chooser.Text(), "AA");
+    EXPECT_EQ(clicks.count(), 2) << "picking the selected entry again is a Click too";
+    chooser.SetListIndex(1);
+    EXPECT_EQ(clicks.count(), 2) << "code setting the same entry raises nothing";
+    chooser.SetListIndex(2);
+    EXPECT_EQ(clicks.count(), 3);
+  }
+}
+
 TEST_F(ControlsTest, CheckBoxValueFromCodeOrUserRaisesClick) {
   CheckBox check(&form, "chkHalf");
   check.Move(300, 300, 3000, 300);
@@ -446,23 +517,36 @@ TEST_F(ControlsTest, CheckBoxGreyedOnlyUntilCodeSetsAnotherValue) {
   EXPECT_EQ(seen, (std::vector<int>{0, 1, 0}));
 }
 
-TEST_F(ControlsTest, FocusEventsFollowControlsNotWindows) {
-  TextBox first(&form, "txtNumber(0)");
-  TextBox second(&form, "txtNumber(1)");
-  first.Move(300, 300, 1500, 300);
-  second.Move(300, 900, 1500, 300);
-  form.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+// Two boxes on the window, which is the active one.
+class FocusTest : public ControlsTest {
+ protected:
+  void SetUp() override {
+    first.Move(300, 300, 1500, 300);
+    second.Move(300, 900, 1500, 300);
+    ActivateForm();
+  }
+  void ActivateForm() {
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  }
+  // Another window comes to the front, then the form is given back.
+  void AnotherWindowInFrontAndBack() {
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ActivateForm();
+  }
+  TextBox first{&form, "txtNumber(2)"};
+  TextBox second{&form, "txtNumber(3)"};
+};
+
+TEST_F(FocusTest, FocusEventsFollowControlsNotWindows) {
   first.SetFocus();
   QSignalSpy lost(&first, &TextBox::LostFocus);
   QSignalSpy got(&first, &TextBox::GotFocus);
   // Another window in front and back again: the focus stays with the box, unannounced.
-  QWidget other;
-  other.show();
-  other.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-  form.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  AnotherWindowInFrontAndBack();
   EXPECT_TRUE(first.hasFocus());
   EXPECT_EQ(lost.count(), 0);
   EXPECT_EQ(got.count(), 0);
@@ -471,6 +555,30 @@ TEST_F(ControlsTest, FocusEventsFollowControlsNotWindows) {
   EXPECT_EQ(lost.count(), 1);
   first.SetFocus();
   EXPECT_EQ(got.count(), 1);
+}
+
+TEST_F(FocusTest, TheFocusReachingAControlWhileAnotherWindowIsInFrontRaisesGotFocusOnReturn) {
+  first.SetFocus();
+  // Leaving the first box brings a message box to the front while the focus is on its way to
+  // the second; the box goes, and the window system gives the window back afterwards.
+  QWidget box;
+  QObject::connect(&first, &TextBox::LostFocus, [&box] {
+    box.show();
+    box.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    box.hide();
+  });
+  QSignalSpy got(&second, &TextBox::GotFocus);
+  QSignalSpy lost(&second, &TextBox::LostFocus);
+  QTest::keyClick(&first, Qt::Key_Tab);
+  ActivateForm();
+  EXPECT_TRUE(second.hasFocus());
+  EXPECT_EQ(got.count(), 1) << "the box that has the focus has had its GotFocus";
+  // From there on it is a control that has the focus like any other.
+  AnotherWindowInFrontAndBack();
+  EXPECT_EQ(got.count(), 1);
+  first.SetFocus();
+  EXPECT_EQ(lost.count(), 1);
 }
 
 TEST_F(ControlsTest, CommandButtonRaisesClick) {

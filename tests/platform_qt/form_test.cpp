@@ -2,6 +2,7 @@
 // Form_QueryUnload and Unload, by code and by the close box.
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,35 @@ TEST(FormTest, TheCloseBoxUnloadsLikeUnload) {
   EXPECT_FALSE(form.IsLoaded());
   EXPECT_FALSE(form.isVisible());
   EXPECT_EQ(unloaded.count(), 1);
+}
+
+TEST(FormTest, ShowRestoresAMinimisedWindowAndBringsItToTheFront) {
+  LoggingForm form;
+  form.SetClientSize(3000, 3000);
+  form.Show();
+  QWidget other;  // the window the user works in, such as the main window
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  struct Case {
+    const char* name;
+    std::function<void()> before;
+  };
+  const std::vector<Case> cases = {
+      {"minimised", [&form] { form.showMinimized(); }},
+      {"behind another window", [] {}},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    row.before();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    form.Show();
+    EXPECT_FALSE(form.isMinimized());
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&form)) << "in front, to work in";
+  }
+  EXPECT_EQ(form.log, std::vector<std::string>{"Load"}) << "loaded once, never unloaded";
 }
 
 TEST(FormTest, ControlsInheritTheWindowsFontUnlessTheirOwnIsSet) {

@@ -1,8 +1,10 @@
 // Saving a rectangle of a window as a 24-bit BMP file.
 #include <QImage>
 #include <QImageReader>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,8 @@
 
 namespace qm {
 namespace {
+
+const QColor kCellColor(10, 36, 106);
 
 class WindowImageTest : public ::testing::Test {
  protected:
@@ -61,6 +65,38 @@ TEST_F(WindowImageTest, SizesRoundToTheNearestPixelAndOutsideTheWindowIsBlack) {
   EXPECT_EQ(image.size(), QSize(38, 22));
   EXPECT_EQ(image.pixelColor(2, 2), QColor(255, 255, 255));
   EXPECT_EQ(image.pixelColor(30, 2), QColor(0, 0, 0));
+}
+
+// The suite runs this test once more on a screen scaled by 1.25, as a display of 120 dots per
+// inch is: there the window has more pixels, and the picture holds every one of them.
+TEST_F(WindowImageTest, ScaledScreen_ThePictureHoldsTheWindowsOwnPixels) {
+  struct Screen {
+    double pixelRatio;
+    QSize size;      // of the grid's region, 6135 x 7815 twips
+    QPoint cellAt;   // where the cell begins in the picture
+    QSize cellSize;  // 600 x 300 twips
+  };
+  const std::vector<Screen> screens = {
+      {1.0, QSize(409, 521), QPoint(84, 36), QSize(40, 20)},
+      {1.25, QSize(511, 651), QPoint(105, 45), QSize(50, 25)},
+  };
+  cell->Move(1500, 720, 600, 300);  // on whole pixels at either scale
+  const double ratio = page.devicePixelRatioF();
+  const auto screen = std::find_if(screens.begin(), screens.end(),
+                                   [ratio](const Screen& row) { return row.pixelRatio == ratio; });
+  ASSERT_NE(screen, screens.end()) << "a screen scaled by " << ratio;
+  const auto path = folder.Path() / "grid.bmp";
+  ASSERT_TRUE(SaveWindowImage(page, {240, 180, 6375, 7995}, path));
+  const QImage image(QString::fromStdString(path.string()), "BMP");
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.size(), screen->size);
+  int cellPixels = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) cellPixels += image.pixelColor(x, y) == kCellColor;
+  EXPECT_EQ(cellPixels, screen->cellSize.width() * screen->cellSize.height())
+      << "the cell as the screen shows it, pixel for pixel";
+  EXPECT_EQ(image.pixelColor(screen->cellAt), kCellColor);
+  EXPECT_EQ(image.pixelColor(screen->cellAt - QPoint(1, 1)), QColor(255, 255, 255));
 }
 
 TEST_F(WindowImageTest, ReplacesAnOldFileAndFailsWithoutHarm) {
