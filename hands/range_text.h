@@ -34,7 +34,8 @@ bool RangeExists(std::string_view name);
 bool SaveRange(std::string_view name, std::string_view text);
 
 // The weight of a class in a range text: the number after the class name and " (" up to the
-// next ")"; 0 when the text lacks the class or the entry has no ")".
+// next ")", after leading blanks only; 0 when the text lacks the class or the entry has no ")".
+// The class's own entry counts: a name inside a weight's parentheses is never taken for it.
 double GetHandWeight(std::string_view text, std::string_view hand);
 
 // The range text of 169 weights in hand-index order, each written "1", "0.5" or "0".
