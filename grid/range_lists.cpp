@@ -45,7 +45,7 @@ std::vector<std::string> ListRangeNames() {
   for (std::string file : ListFolderFiles(ProgramFolder() / "Ranges")) {
     if (file.size() <= kExtensionLength) continue;
     file.resize(file.size() - kExtensionLength);
-    names.push_back(std::move(file));
+    names.push_back(FileNameText(file));
   }
   return names;
 }

@@ -17,7 +17,8 @@ class WindowRegistry;
 // The range names of the folder "Ranges": every ordinary file, sorted by file name, without
 // its last four characters (".txt"; the extension is not checked, so notes.doc is "notes").
 // A file name of four characters or fewer leaves no name and is not listed. A missing folder
-// lists nothing.
+// lists nothing. A name that is no UTF-8 is listed in the form of FileNameText, which
+// GetRangePath leads back to the very file.
 std::vector<std::string> ListRangeNames();
 
 // Refills one list from the folder and selects an entry. selection is the name to select, or

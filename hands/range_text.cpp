@@ -49,7 +49,7 @@ bool WriteTextFile(std::string_view text, const std::filesystem::path& path) {
 }
 
 std::filesystem::path GetRangePath(std::string_view name) {
-  return ProgramFolder() / "Ranges" / (std::string(name) + ".txt");
+  return ProgramFolder() / "Ranges" / FileNameFromText(std::string(name) + ".txt");
 }
 
 std::string ReadRange(std::string_view name) {

@@ -19,6 +19,7 @@ std::string ReadTextFile(const std::filesystem::path& path);
 bool WriteTextFile(std::string_view text, const std::filesystem::path& path);
 
 // The program's folder, "Ranges", the name and ".txt", joined without any check of the name.
+// A name listed from a file name that is no UTF-8 (FileNameText) leads back to that file.
 std::filesystem::path GetRangePath(std::string_view name);
 
 // The range text of the range: its file's content without the final CR LF (once); "" when

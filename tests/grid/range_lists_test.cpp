@@ -56,7 +56,7 @@ TEST_F(RangeListsTest, NamesAreFileNamesWithoutTheirLastFourCharacters) {
        {"tight.txt", "Tight.txt", "a2.txt"},
        {"Tight", "a2", "tight"}},
       {"nothing left after the cut", {"abc", "abcd", "x.txt"}, {"x"}},
-      {"hidden files are not listed", {".hidden.txt", "x.txt"}, {"x"}},
+      {"a name that begins with a dot", {".tight.txt", "x.txt"}, {".tight", "x"}},
       {"an empty folder", {}, {}},
   };
   for (const Case& row : cases) {
@@ -69,6 +69,25 @@ TEST_F(RangeListsTest, NamesAreFileNamesWithoutTheirLastFourCharacters) {
     RefreshRangeLists(windows);
     ExpectListed(row.names);
   }
+}
+
+TEST_F(RangeListsTest, RangesNamedWithALeadingDotAreListedEverywhere) {
+  // "Create a New Range..." and its OK, as the user does them.
+  FrmNewRange& newRange = windows.frmNewRange();
+  newRange.Show();
+  newRange.txtRangeName.SetText(".tight");
+  dialogs.AnswerMessage(MsgResult::OK);
+  test::ClickOn(newRange.cmdOK);
+  EXPECT_EQ(dialogs.Shown().back().text, test::SavedText(".tight"));
+  ExpectListed({".tight"});
+  EXPECT_EQ(frmMain.Selected(0), ".tight");
+
+  // The manager's New.
+  windows.frmManager().Show();
+  dialogs.AnswerInput(".loose");
+  test::ClickOn(windows.frmManager().imgNew);
+  ExpectListed({".loose", ".tight"});
+  EXPECT_EQ(lstRanges().Text(), ".loose");
 }
 
 TEST_F(RangeListsTest, FoldersInsideRangesAreNotListed) {
