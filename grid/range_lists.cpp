@@ -71,8 +71,7 @@ void RefreshRangeLists(WindowRegistry& windows) {
     std::string selection;
     FillRangeList(windows.frmMain().cmboRanges(i), selection);
   }
-  std::string selection;
-  FillRangeList(windows.frmManager().lstRanges, selection);
+  windows.frmManager().RefillRangeList();
 }
 
 void SelectRangeInCombo(MainWindowLink& frmMain, int index, std::string_view name) {

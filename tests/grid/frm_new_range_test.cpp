@@ -207,6 +207,31 @@ TEST_F(FrmNewRangeTest, OKConfirmsTheSaveBeforeTheListsAreRefilled) {
   EXPECT_EQ(frmMain.Selected(1), "fresh");
 }
 
+TEST_F(FrmNewRangeTest, OKLeavesTheManagersUnsavedClicksInPlace) {
+  FrmManager& manager = windows.frmManager();
+  manager.Show();
+  test::ClickEntry(manager.lstRanges, 1);
+  test::ClickCell(manager.lblCards, GetHandIndex("AA"));
+  const std::string edited = GetGridRangeText(manager.Grid());
+
+  FrmNewRange& form = OpenFromChooser(0);
+  ClickCell("KK");
+  form.txtRangeName.SetText("c");
+  dialogs.AnswerMessage(MsgResult::OK);
+  test::ClickOn(form.cmdOK);
+  EXPECT_EQ(Entries(manager.lstRanges), (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(manager.CurrentName(), "b");
+  EXPECT_EQ(GetGridRangeText(manager.Grid()), edited);
+  EXPECT_EQ(manager.txtRangeAbbr.Text(), "AA");
+  EXPECT_EQ(manager.lblRangeInfo.Caption(), "0.5% selected");
+
+  // The manager's OK still asks for them, and Yes saves them.
+  dialogs.AnswerMessage(MsgResult::Yes).AnswerMessage(MsgResult::OK);
+  test::ClickOn(manager.cmdOK);
+  EXPECT_EQ(dialogs.Shown()[1].title, "Save Range?");
+  EXPECT_EQ(ReadRange("b"), edited);
+}
+
 TEST_F(FrmNewRangeTest, TheChooserIndexIsReadAtOK) {
   FrmNewRange& form = OpenFromChooser(1);
   form.txtRangeName.SetText("late");
