@@ -132,8 +132,8 @@ bool FrmManager::HasUnsavedClicks() const {
 }
 
 void FrmManager::lstRanges_Click() {
-  // A refill found the range on the grid again: its clicks not saved yet stay. (A list that
-  // has entries never selects an empty name.)
+  // A refill found the range on the grid again: its clicks not saved yet stay. (Outside a
+  // refill refilled_ is empty, and no listed range has the empty name.)
   if (CurrentName() == refilled_ && HasUnsavedClicks()) return;
   // The stored range replaces whatever was clicked on the grid since.
   ResetGridColors(Grid());

@@ -16,7 +16,8 @@ namespace {
 
 // The temporary file of a write is named ".~writing-" and six letters or digits that mkstemp
 // chooses, whatever the target: the folder listing knows these names and never shows them, not
-// even one left behind by a crash. No name the program writes itself has this form.
+// even one left behind by a crash. A file the program keeps never has such a name (a range
+// file's name ends in ".txt").
 constexpr std::string_view kWritingPrefix = ".~writing-";
 constexpr size_t kWritingUnique = 6;
 

@@ -348,7 +348,7 @@ TEST_F(FrmNewRangeTest, AfterOKOrTheCloseBoxTheNextOpeningIsFresh) {
     fs::remove(GetSettingsPath());
     fs::remove(GetRangePath("Temp Range1"));
     FrmNewRange& form = OpenFromChooser(0);
-    form.Move(2000, 900);
+    form.Move(2010, 900);
     form.chkHalf.SetValue(1);
     form.lblCards_Click(GetHandIndex("AKs"));
     form.txtRangeName.SetText("kept " + row.name);
@@ -360,12 +360,12 @@ TEST_F(FrmNewRangeTest, AfterOKOrTheCloseBoxTheNextOpeningIsFresh) {
       form.close();
     }
     EXPECT_FALSE(windows.IsNewRangeLoaded());
-    EXPECT_EQ(Setting("New", "Left"), "2000");
+    EXPECT_EQ(Setting("New", "Left"), "2010");
     EXPECT_EQ(Setting("New", "Top"), "900");
     EXPECT_EQ(RangeFileExists("Temp Range1"), row.ok) << "the close box saves nothing";
 
     FrmNewRange& fresh = OpenFromChooser(0);
-    EXPECT_EQ(fresh.Left(), 2000);
+    EXPECT_EQ(fresh.Left(), 2010);
     EXPECT_EQ(fresh.Top(), 900);
     EXPECT_EQ(GetGridRangeText(fresh.Grid()), test::UniformRange(0));
     EXPECT_EQ(fresh.txtRangeName.Text(), "");

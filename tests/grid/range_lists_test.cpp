@@ -177,14 +177,13 @@ TEST_F(RangeListsTest, ARefillFromElsewhereKeepsTheManagersRangeAndItsUnsavedCli
       {"unsaved clicks, the file written again elsewhere", true, [&] { WriteRange("b", qq); }, "b",
        bWith22, true},
       // With nothing to keep, the grid shows what the file holds now.
-      {"no clicks, the file written again elsewhere", false, [&] { WriteRange("b", qq); }, "b",
-       qq, false},
+      {"no clicks, the file written again elsewhere", false, [&] { WriteRange("b", qq); }, "b", qq,
+       false},
       // The grid must show the range the list selects, or Save would write it under that name.
       {"the range deleted elsewhere", true, [] { fs::remove(GetRangePath("b")); }, "a",
        test::UniformRange(0), false},
       {"the range renamed elsewhere", true,
-       [] { fs::rename(GetRangePath("b"), GetRangePath("z")); }, "a", test::UniformRange(0),
-       false},
+       [] { fs::rename(GetRangePath("b"), GetRangePath("z")); }, "a", test::UniformRange(0), false},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.name);
