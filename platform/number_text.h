@@ -12,6 +12,11 @@ namespace qm {
 // sign, digits) make up the number. A text that does not begin with a number gives 0.
 double ReadLeadingNumber(std::string_view text);
 
+// The number at the start of a text after its leading blanks: the longest leading part that
+// forms a number (the same form as above), so a blank inside it ends it and "0 .5" gives 0.
+// A text that does not begin with a number gives 0.
+double ReadNumberAfterBlanks(std::string_view text);
+
 // The shortest text of a value with at most 15 significant digits: no trailing zeros, "0"
 // before the point between -1 and 1, "-" before a negative value ("2.5", "0.819461", "-1").
 // A value that would need more than 15 decimals or more than 15 integer digits is written in
