@@ -120,13 +120,28 @@ void FrmManager::UpdateSelLabel() {
   lblRangeInfo.SetCaption(SelectedShareText(Grid()));
 }
 
+void FrmManager::RefillRangeList() {
+  refilled_ = CurrentName();
+  std::string selection;
+  FillRangeList(lstRanges, selection);
+  refilled_.clear();
+}
+
+bool FrmManager::HasUnsavedClicks() const {
+  return GetGridRangeText(Grid()) != savedGrid_;
+}
+
 void FrmManager::lstRanges_Click() {
+  // A refill found the range on the grid again: its clicks not saved yet stay. (Outside a
+  // refill refilled_ is empty, and no listed range has the empty name.)
+  if (CurrentName() == refilled_ && HasUnsavedClicks()) return;
   // The stored range replaces whatever was clicked on the grid since.
   ResetGridColors(Grid());
   ShowRangeOnGrid(Grid(), CurrentName());
   ShowGridAbbreviation();
   lblRangeName.SetCaption(CurrentName());
   UpdateSelLabel();
+  savedGrid_ = GetGridRangeText(Grid());
 }
 
 void FrmManager::lblCards_Click(int Index) {
@@ -171,6 +186,7 @@ void FrmManager::imgNew_Click() {
 bool FrmManager::SaveCurrentRange() {
   const std::string name = CurrentName();
   if (!SaveRangeOrReport(name, GetGridRangeText(Grid()))) return false;
+  savedGrid_ = GetGridRangeText(Grid());
   ShowRangeSaved(name);
   RefreshRangeLists(windows_);
   return true;

@@ -3,7 +3,8 @@
 // Rename and Delete, then OK.
 //
 //   lstRanges          the saved ranges; its selected entry is the current range
-//                      (lstRanges_Click loads it onto the grid, dropping unsaved clicks)
+//                      (lstRanges_Click loads it onto the grid, dropping unsaved clicks,
+//                      unless a refill only finds it again)
 //   lblRangeName       the current range's name above the grid
 //   shapeCardBack(k),  the grid (hand_grid.h); lblCards_Click(k) toggles a class,
 //   lblCards(k)        lblCards_MouseMove(k) shows the hand cursor
@@ -36,6 +37,11 @@ class FrmManager : public RangeWindow {
   void UpdateSelLabel();
   // The text of lstRanges' selected entry; "" while the list is empty.
   std::string CurrentName() const { return lstRanges.Text(); }
+  // Refills lstRanges from the folder, keeping its selection by name. A refill that finds the
+  // current range again leaves the clicks on the grid that are not saved yet as they are, so a
+  // refill caused by another window loses no work; otherwise the selected range is loaded from
+  // its file, as choosing it in the list does.
+  void RefillRangeList();
 
   void lstRanges_Click();
   void lblCards_Click(int Index);
@@ -71,6 +77,13 @@ class FrmManager : public RangeWindow {
   // Save of the current range: its file, the saved message and a refill; false when the file
   // could not be written.
   bool SaveCurrentRange();
+  // Whether the grid was clicked since its range was last loaded or saved.
+  bool HasUnsavedClicks() const;
+
+  // The grid's range text when its range was last loaded or saved.
+  std::string savedGrid_;
+  // While RefillRangeList runs: the range that was current before it.
+  std::string refilled_;
 };
 
 }  // namespace qm

@@ -45,7 +45,7 @@ std::vector<std::string> ListRangeNames() {
   for (std::string file : ListFolderFiles(ProgramFolder() / "Ranges")) {
     if (file.size() <= kExtensionLength) continue;
     file.resize(file.size() - kExtensionLength);
-    names.push_back(std::move(file));
+    names.push_back(FileNameText(file));
   }
   return names;
 }
@@ -71,8 +71,7 @@ void RefreshRangeLists(WindowRegistry& windows) {
     std::string selection;
     FillRangeList(windows.frmMain().cmboRanges(i), selection);
   }
-  std::string selection;
-  FillRangeList(windows.frmManager().lstRanges, selection);
+  windows.frmManager().RefillRangeList();
 }
 
 void SelectRangeInCombo(MainWindowLink& frmMain, int index, std::string_view name) {

@@ -17,7 +17,8 @@ class WindowRegistry;
 // The range names of the folder "Ranges": every ordinary file, sorted by file name, without
 // its last four characters (".txt"; the extension is not checked, so notes.doc is "notes").
 // A file name of four characters or fewer leaves no name and is not listed. A missing folder
-// lists nothing.
+// lists nothing. A name that is no UTF-8 is listed in the form of FileNameText, which
+// GetRangePath leads back to the very file.
 std::vector<std::string> ListRangeNames();
 
 // Refills one list from the folder and selects an entry. selection is the name to select, or
@@ -37,7 +38,8 @@ void SelectListItem(ListBox& list, std::string_view name);
 // Refills the four choosers of the main window and then the range manager's list, each
 // keeping its selection by name. Reaching the manager's list loads the manager unseen when it
 // is not loaded; its Form_Load refills the lists itself, so the manager's list is then filled
-// twice, and its grid shows the stored range of its selection either way.
+// twice. The manager keeps its current range with the clicks on its grid not yet saved
+// (FrmManager::RefillRangeList).
 void RefreshRangeLists(WindowRegistry& windows);
 
 // Selects the first entry of cmboRanges(index) equal to name; no match, or an index that is

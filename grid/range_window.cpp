@@ -1,5 +1,6 @@
 #include "grid/range_window.h"
 
+#include "grid/window_helpers.h"
 #include "grid/window_registry.h"
 #include "hands/notation.h"
 

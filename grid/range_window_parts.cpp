@@ -1,11 +1,9 @@
 #include "grid/range_window_parts.h"
 
 #include "grid/range_window_pictures.h"
-#include "grid/settings_file.h"
 #include "hands/notation.h"
 #include "hands/range_text.h"
 #include "platform/dialogs.h"
-#include "platform/ini.h"
 #include "platform/number_text.h"
 
 namespace qm {
@@ -100,11 +98,6 @@ bool SaveRangeOrReport(std::string_view name, std::string_view text) {
 void ShowRangeSaved(std::string_view name) {
   MsgBox("The range \"" + std::string(name) + "\" was saved successfully!", MsgButtons::OKOnly,
          MsgIcon::Information);
-}
-
-void WriteFormPosition(const Form& form, std::string_view section) {
-  WritePrivateProfileString(section, "Left", FormatNumber(form.Left()), GetSettingsPath());
-  WritePrivateProfileString(section, "Top", FormatNumber(form.Top()), GetSettingsPath());
 }
 
 }  // namespace qm

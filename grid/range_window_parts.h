@@ -1,6 +1,6 @@
 // What the two range windows, the range manager and the new-range window, design and do alike:
 // labels, the decorative strip, the "Maybe" box, the tip and the abbreviation under the grid,
-// the selected share, the buttons, and the position they write as they close.
+// the selected share and the buttons.
 #pragma once
 
 #include <string>
@@ -8,7 +8,6 @@
 
 #include "grid/hand_grid.h"
 #include "platform/qt/controls.h"
-#include "platform/qt/form.h"
 
 namespace qm {
 
@@ -53,8 +52,5 @@ bool SaveRangeOrReport(std::string_view name, std::string_view text);
 
 // The information box after a range was saved: "The range "name" was saved successfully!".
 void ShowRangeSaved(std::string_view name);
-
-// Writes Left and then Top of the window to the section of the settings file.
-void WriteFormPosition(const Form& form, std::string_view section);
 
 }  // namespace qm

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "grid/settings_file.h"
+#include "platform/ini.h"
 #include "platform/number_text.h"
 #include "platform/qt/events.h"
 #include "platform/qt/twips.h"
@@ -24,7 +25,7 @@ void SetHandCursor() {
 }
 
 void CenterForm(Form& form) {
-  form.Move((ScreenWidth() - form.Width()) / 2, (ScreenHeight() - form.Height()) / 2);
+  form.Center();
 }
 
 void RestoreFormPosition(Form& form, std::string_view section) {
@@ -36,6 +37,11 @@ void RestoreFormPosition(Form& form, std::string_view section) {
   }
   form.Move(OnScreen(ReadLeadingNumber(left), ScreenWidth()),
             OnScreen(ReadLeadingNumber(top), ScreenHeight()));
+}
+
+void WriteFormPosition(const Form& form, std::string_view section) {
+  WritePrivateProfileString(section, "Left", std::to_string(form.FrameLeft()), GetSettingsPath());
+  WritePrivateProfileString(section, "Top", std::to_string(form.FrameTop()), GetSettingsPath());
 }
 
 }  // namespace qm

@@ -19,6 +19,19 @@ bool IsPlainFileName(std::string_view name) {
          name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
 }
 
+// The first place where the class name stands outside parentheses, that is where its own
+// entry begins: a weight runs from its "(" to the next ")", and the digits of a weight such as
+// 0.775 never stand for a class (here 77).
+size_t FindEntry(std::string_view text, std::string_view hand) {
+  bool inWeight = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (!inWeight && text.substr(i).starts_with(hand)) return i;
+    if (text[i] == '(') inWeight = true;
+    if (text[i] == ')') inWeight = false;
+  }
+  return std::string_view::npos;
+}
+
 std::string_view WeightText(double weight) {
   if (weight == 1) return "1";
   if (weight == 0.5) return "0.5";
@@ -36,7 +49,7 @@ bool WriteTextFile(std::string_view text, const std::filesystem::path& path) {
 }
 
 std::filesystem::path GetRangePath(std::string_view name) {
-  return ProgramFolder() / "Ranges" / (std::string(name) + ".txt");
+  return ProgramFolder() / "Ranges" / FileNameFromText(std::string(name) + ".txt");
 }
 
 std::string ReadRange(std::string_view name) {
@@ -54,14 +67,14 @@ bool SaveRange(std::string_view name, std::string_view text) {
 
 double GetHandWeight(std::string_view text, std::string_view hand) {
   if (hand.empty()) return 0;
-  const size_t at = text.find(hand);
+  const size_t at = FindEntry(text, hand);
   if (at == std::string_view::npos) return 0;
   const size_t close = text.find(')', at);
   if (close == std::string_view::npos) return 0;
   // The number starts after the name and the two characters " ("; a short entry has none.
   const size_t start = at + hand.size() + 2;
   if (start > close) return 0;
-  return ReadLeadingNumber(text.substr(start, close - start));
+  return ReadNumberAfterBlanks(text.substr(start, close - start));
 }
 
 std::string FormatRangeText(const std::array<double, kNumHands>& weights) {

@@ -19,6 +19,7 @@ std::string ReadTextFile(const std::filesystem::path& path);
 bool WriteTextFile(std::string_view text, const std::filesystem::path& path);
 
 // The program's folder, "Ranges", the name and ".txt", joined without any check of the name.
+// A name listed from a file name that is no UTF-8 (FileNameText) leads back to that file.
 std::filesystem::path GetRangePath(std::string_view name);
 
 // The range text of the range: its file's content without the final CR LF (once); "" when
@@ -34,7 +35,8 @@ bool RangeExists(std::string_view name);
 bool SaveRange(std::string_view name, std::string_view text);
 
 // The weight of a class in a range text: the number after the class name and " (" up to the
-// next ")"; 0 when the text lacks the class or the entry has no ")".
+// next ")", after leading blanks only; 0 when the text lacks the class or the entry has no ")".
+// The class's own entry counts: a name inside a weight's parentheses is never taken for it.
 double GetHandWeight(std::string_view text, std::string_view hand);
 
 // The range text of 169 weights in hand-index order, each written "1", "0.5" or "0".

@@ -22,7 +22,6 @@
 #include "mainwindow/version_check.h"
 #include "platform/files.h"
 #include "platform/ini.h"
-#include "platform/number_text.h"
 #include "platform/qt/events.h"
 
 namespace qm {
@@ -159,8 +158,7 @@ void FrmMain::SizeAndPlace() {
 
 void FrmMain::Form_QueryUnload() {
   Hide();
-  WritePrivateProfileString("Main", "Left", FormatNumber(Left()), GetSettingsPath());
-  WritePrivateProfileString("Main", "Top", FormatNumber(Top()), GetSettingsPath());
+  WriteFormPosition(*this, "Main");
   for (int i = 0; i < kNumAmounts; ++i)
     WritePrivateProfileString("Values", std::to_string(i), txtNumber(i).Text(), GetSettingsPath());
   // The program ends: a run in progress is abandoned at its next class, and the event loop

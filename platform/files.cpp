@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -12,6 +13,61 @@ namespace qm {
 namespace fs = std::filesystem;
 
 namespace {
+
+// The temporary file of a write is named ".~writing-" and six letters or digits that mkstemp
+// chooses, whatever the target: the folder listing knows these names and never shows them, not
+// even one left behind by a crash. A file the program keeps never has such a name (a range
+// file's name ends in ".txt").
+constexpr std::string_view kWritingPrefix = ".~writing-";
+constexpr size_t kWritingUnique = 6;
+
+bool IsWritingFile(std::string_view name) {
+  if (name.size() != kWritingPrefix.size() + kWritingUnique || !name.starts_with(kWritingPrefix))
+    return false;
+  return std::all_of(name.begin() + kWritingPrefix.size(), name.end(),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+
+// The length of the well-formed UTF-8 sequence that starts at bytes[at], 0 when none does
+// (a stray or missing continuation byte, an overlong form, a surrogate, beyond U+10FFFF).
+size_t Utf8SequenceLength(std::string_view bytes, size_t at) {
+  const auto byte = [&](size_t k) {
+    return at + k < bytes.size() ? static_cast<unsigned char>(bytes[at + k]) : 0;
+  };
+  const unsigned char lead = byte(0);
+  if (lead < 0x80) return 1;
+  size_t length = 0;
+  unsigned char low = 0x80, high = 0xBF;  // what the second byte may be
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (byte(1) < low || byte(1) > high) return 0;
+  for (size_t k = 2; k < length; ++k)
+    if (byte(k) < 0x80 || byte(k) > 0xBF) return 0;
+  return length;
+}
+
+// The byte that "\xHH" stands for in a file name's text, or -1 when text does not begin with
+// such an escape of a byte that FileNameText escapes.
+int EscapedByte(std::string_view text) {
+  if (text.size() < 4 || !text.starts_with("\\x")) return -1;
+  const size_t high = kHexDigits.find(text[2]), low = kHexDigits.find(text[3]);
+  if (high == std::string_view::npos || low == std::string_view::npos) return -1;
+  const int value = static_cast<int>(high * 16 + low);
+  return value >= 0x80 || value == '\\' ? value : -1;
+}
 
 fs::path& FolderOverride() {
   static fs::path folder;
@@ -51,7 +107,9 @@ bool WriteWholeFile(const fs::path& path, std::string_view bytes) {
   std::error_code error;
   if (path.filename().empty() || fs::is_directory(path, error)) return false;
   // The temporary file lies in the target's folder, so the rename never crosses file systems.
-  std::string temp = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
+  std::string temp =
+      (path.parent_path() / (std::string(kWritingPrefix) + std::string(kWritingUnique, 'X')))
+          .string();
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) return false;
   bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
@@ -63,6 +121,39 @@ bool WriteWholeFile(const fs::path& path, std::string_view bytes) {
   if (ok) ok = ::rename(temp.c_str(), path.c_str()) == 0;
   if (!ok) ::unlink(temp.c_str());
   return ok;
+}
+
+std::string FileNameText(std::string_view bytes) {
+  std::string text;
+  text.reserve(bytes.size());
+  for (size_t i = 0; i < bytes.size();) {
+    const size_t length = bytes[i] == '\\' ? 0 : Utf8SequenceLength(bytes, i);
+    if (length > 0) {
+      text += bytes.substr(i, length);
+      i += length;
+      continue;
+    }
+    const auto byte = static_cast<unsigned char>(bytes[i++]);
+    text += "\\x";
+    text += kHexDigits[byte / 16];
+    text += kHexDigits[byte % 16];
+  }
+  return text;
+}
+
+std::string FileNameFromText(std::string_view text) {
+  std::string bytes;
+  bytes.reserve(text.size());
+  for (size_t i = 0; i < text.size();) {
+    const int escaped = EscapedByte(text.substr(i));
+    if (escaped < 0) {
+      bytes += text[i++];
+      continue;
+    }
+    bytes += static_cast<char>(escaped);
+    i += 4;
+  }
+  return bytes;
 }
 
 fs::path ProgramFolder() {
@@ -80,7 +171,7 @@ std::vector<std::string> ListFolderFiles(const fs::path& folder) {
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
     const std::string name = it->path().filename().string();
     std::error_code statError;
-    if (name.starts_with(".") || !it->is_regular_file(statError)) continue;
+    if (IsWritingFile(name) || !it->is_regular_file(statError)) continue;
     names.push_back(name);
   }
   std::sort(names.begin(), names.end());

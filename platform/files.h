@@ -23,9 +23,20 @@ std::filesystem::path ProgramFolder();
 // the folder of the program file.
 void SetProgramFolder(const std::filesystem::path& folder);
 
-// The names of the ordinary files of a folder (not hidden ones), sorted by name; empty when
-// the folder is missing or unreadable.
+// The names of the ordinary files of a folder, sorted by name, without the temporary files
+// of WriteWholeFile; empty when the folder is missing or unreadable. The names are the file
+// system's bytes (FileNameText shows them).
 std::vector<std::string> ListFolderFiles(const std::filesystem::path& folder);
+
+// A file name as text that can be shown: the name's bytes where they form UTF-8, and every
+// other byte, and every backslash, written "\x" and two upper-case hexadecimal digits. So
+// "Ränge" written in Windows-1252 (the byte E4 for "ä") shows as "R\xE4nge", and no other
+// name shows the same, neither the UTF-8 "Ränge" nor one that holds a real "\xE4".
+std::string FileNameText(std::string_view bytes);
+
+// The file name that FileNameText showed as text: each "\x" escape of a byte it writes so is
+// that byte again, everything else stays as it is.
+std::string FileNameFromText(std::string_view text);
 
 // Whether a folder exists at the path; any error counts as no folder.
 bool FolderExists(const std::filesystem::path& path);

@@ -1,5 +1,6 @@
 #include "platform/number_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <clocale>
@@ -55,7 +56,11 @@ double ReadLeadingNumber(std::string_view text) {
   packed.reserve(text.size());
   for (char c : text)
     if (c != ' ' && c != '\t' && c != '\n') packed += c;
-  std::string_view rest = packed;
+  return ReadNumberAfterBlanks(packed);
+}
+
+double ReadNumberAfterBlanks(std::string_view text) {
+  std::string_view rest = text.substr(std::min(text.find_first_not_of(' '), text.size()));
   bool negative = false;
   if (!rest.empty() && (rest.front() == '+' || rest.front() == '-')) {
     negative = rest.front() == '-';

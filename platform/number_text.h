@@ -12,6 +12,11 @@ namespace qm {
 // sign, digits) make up the number. A text that does not begin with a number gives 0.
 double ReadLeadingNumber(std::string_view text);
 
+// The number at the start of a text after its leading blanks: the longest leading part that
+// forms a number (the same form as above), so a blank inside it ends it and "0 .5" gives 0.
+// A text that does not begin with a number gives 0.
+double ReadNumberAfterBlanks(std::string_view text);
+
 // The shortest decimal text of a value with at most 15 significant digits: no trailing zeros,
 // "0" before the point between -1 and 1, "-" before a negative value ("2.5", "0.819461", "-1",
 // "0.0643820000000001"). Only a value whose size is below 1E-15 or from 1E+15 up is written in

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QPalette>
+#include <cmath>
 
 #include "platform/qt/twips.h"
 
@@ -45,9 +46,28 @@ void Form::SetTop(double top) {
 }
 
 void Form::Move(double left, double top) {
+  centred_ = false;
   left_ = left;
   top_ = top;
   ApplyPosition();
+}
+
+void Form::Center() {
+  Move((ScreenWidth() - Width()) / 2, (ScreenHeight() - Height()) / 2);
+  centred_ = true;
+  centredFrame_ = FrameExtra();
+}
+
+void Form::CenterWithNewFrame() {
+  if (centred_ && FrameExtra() != centredFrame_) Center();
+}
+
+int Form::FrameLeft() const {
+  return static_cast<int>(std::lround(pos().x() * TwipsPerPixelX()));
+}
+
+int Form::FrameTop() const {
+  return static_cast<int>(std::lround(pos().y() * TwipsPerPixelY()));
 }
 
 void Form::SetWidth(double width) {
@@ -173,8 +193,11 @@ void Form::moveEvent(QMoveEvent* event) {
   // the window is being shown, its frame is not placed yet.
   if (applying_ || !isVisible()) return;
   const QPoint at = frameGeometry().topLeft();
-  if (at.x() != TwipsToPixelsX(left_)) left_ = at.x() * TwipsPerPixelX();
-  if (at.y() != TwipsToPixelsY(top_)) top_ = at.y() * TwipsPerPixelY();
+  const QPoint placed(TwipsToPixelsX(left_), TwipsToPixelsY(top_));
+  if (at != placed) centred_ = false;
+  if (at.x() != placed.x()) left_ = at.x() * TwipsPerPixelX();
+  if (at.y() != placed.y()) top_ = at.y() * TwipsPerPixelY();
+  CenterWithNewFrame();
 }
 
 void Form::resizeEvent(QResizeEvent* event) {
@@ -188,6 +211,7 @@ void Form::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   // The window system may have placed the window on its own; it goes where the twips say.
   ApplyPosition();
+  CenterWithNewFrame();
 }
 
 }  // namespace qm

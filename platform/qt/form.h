@@ -37,6 +37,14 @@ class Form : public QWidget {
   void SetWidth(double width);
   void SetHeight(double height);
   void Move(double left, double top);
+  // Left = (screen width - Width) / 2 and Top likewise, the frame included, not cut to whole
+  // twips. The window system draws the frame only once the window is shown (on a desktop with
+  // a window manager, a moment later); until then the client area alone is centred, and the
+  // window is centred again when its frame comes, unless it was moved meanwhile.
+  void Center();
+  // Where the window stands on the screen: the top left pixel of its frame, in whole twips.
+  int FrameLeft() const;
+  int FrameTop() const;
   // The client area in twips, inside the frame.
   double ScaleWidth() const { return clientWidth_; }
   double ScaleHeight() const { return clientHeight_; }
@@ -77,6 +85,8 @@ class Form : public QWidget {
   void ApplyPosition();
   void ApplySize();
   QSize FrameExtra() const;
+  // Centres the window again when its frame has changed since it was centred.
+  void CenterWithNewFrame();
 
   std::string name_;
   double left_ = 0, top_ = 0;
@@ -86,6 +96,9 @@ class Form : public QWidget {
   Color backColor_ = kWhite;
   bool loaded_ = false;
   bool applying_ = false;
+  // Placed by Center and not moved since; the frame it was centred with.
+  bool centred_ = false;
+  QSize centredFrame_;
 };
 
 }  // namespace qm

@@ -1,6 +1,7 @@
 // The range manager: its design, choosing and editing a range, the commands New, Save,
 // Save As, Rename and Delete with their boxes, OK and the close box, and what it does when a
 // range file cannot be written or removed.
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "grid/range_lists.h"
+#include "platform/files.h"
 #include "platform/qt/twips.h"
 #include "tests/grid/range_windows_fixture.h"
 
@@ -600,6 +602,60 @@ TEST_F(FrmManagerTest, AFileThatCannotBeRemovedIsReported) {
             MsgButtons::OKOnly, MsgIcon::Critical);
   EXPECT_EQ(ReadRange("d"), kTightText);
   EXPECT_EQ(manager().CurrentName(), "d");
+}
+
+// A file named on another system: "R\xE4nge" is "Ränge" in Windows-1252, and no UTF-8.
+TEST_F(FrmManagerTest, ARangeFileNamedInAnotherEncodingIsUsedAsItsVeryFile) {
+  const fs::path latin1File = folder.Ranges() / "Latin1 R\xE4nge.txt";
+  const std::string shown = "Latin1 R\\xE4nge";
+  const std::string aaKkQq = test::RangeOf({{"AA", 1}, {"KK", 1}, {"QQ", 1}});
+  const auto files = [&] {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder.Ranges()))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  const auto open = [&] {
+    ASSERT_TRUE(WriteWholeFile(latin1File, aaKkQq + "\r\n"));
+    RefreshRangeLists(windows);
+    manager().Show();
+    const std::vector<std::string> listed = Entries(manager().lstRanges);
+    const auto at = std::find(listed.begin(), listed.end(), shown);
+    ASSERT_NE(at, listed.end());
+    test::ClickEntry(manager().lstRanges, static_cast<int>(at - listed.begin()));
+  };
+  // Beside it a real UTF-8 name that reads the same in Windows-1252: two files, two names.
+  WriteRange("Latin1 R\xC3\xA4nge", kTightText);
+  ASSERT_TRUE(WriteWholeFile(latin1File, aaKkQq + "\r\n"));
+  EXPECT_EQ(ListRangeNames(), (std::vector<std::string>{"Latin1 R\xC3\xA4nge", shown}));
+
+  open();
+  EXPECT_EQ(manager().lblRangeName.Caption(), shown);
+  EXPECT_EQ(GridText(), aaKkQq);
+  EXPECT_EQ(manager().txtRangeAbbr.Text(), "QQ+");
+  EXPECT_EQ(Entries(frmMain.cmboRanges(0))[2], shown);
+  EXPECT_EQ(ReadRange(shown), aaKkQq) << "a run reads the chosen range the same way";
+
+  ClickCell("JJ");
+  const std::string edited = GridText();
+  dialogs.AnswerMessage(MsgResult::OK);
+  test::ClickOn(manager().imgSave);
+  EXPECT_EQ(ReadWholeFile(latin1File), edited + "\r\n");
+  EXPECT_FALSE(manager().HasBeenModified());
+
+  dialogs.AnswerInput("Renamed").AnswerMessage(MsgResult::OK);
+  test::ClickOn(manager().imgRename);
+  EXPECT_EQ(dialogs.Shown().back().text,
+            "The range was successfull renamed: \r\n\r\nOld: \t" + shown + "\r\nNew: \tRenamed");
+  EXPECT_EQ(ReadRange("Renamed"), edited);
+  EXPECT_EQ(files(), (std::vector<std::string>{"Latin1 R\xC3\xA4nge.txt", "Renamed.txt"}));
+
+  open();
+  dialogs.AnswerMessage(MsgResult::Yes);
+  test::ClickOn(manager().imgDelete);
+  EXPECT_EQ(files(), (std::vector<std::string>{"Latin1 R\xC3\xA4nge.txt", "Renamed.txt"}));
+  EXPECT_EQ(ReadRange("Latin1 R\xC3\xA4nge"), kTightText) << "the UTF-8 file is another range";
 }
 
 TEST_F(FrmManagerTest, DeletingARangeThatIsGoneAlreadyJustRefillsTheLists) {

@@ -207,6 +207,31 @@ TEST_F(FrmNewRangeTest, OKConfirmsTheSaveBeforeTheListsAreRefilled) {
   EXPECT_EQ(frmMain.Selected(1), "fresh");
 }
 
+TEST_F(FrmNewRangeTest, OKLeavesTheManagersUnsavedClicksInPlace) {
+  FrmManager& manager = windows.frmManager();
+  manager.Show();
+  test::ClickEntry(manager.lstRanges, 1);
+  test::ClickCell(manager.lblCards, GetHandIndex("AA"));
+  const std::string edited = GetGridRangeText(manager.Grid());
+
+  FrmNewRange& form = OpenFromChooser(0);
+  ClickCell("KK");
+  form.txtRangeName.SetText("c");
+  dialogs.AnswerMessage(MsgResult::OK);
+  test::ClickOn(form.cmdOK);
+  EXPECT_EQ(Entries(manager.lstRanges), (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(manager.CurrentName(), "b");
+  EXPECT_EQ(GetGridRangeText(manager.Grid()), edited);
+  EXPECT_EQ(manager.txtRangeAbbr.Text(), "AA");
+  EXPECT_EQ(manager.lblRangeInfo.Caption(), "0.5% selected");
+
+  // The manager's OK still asks for them, and Yes saves them.
+  dialogs.AnswerMessage(MsgResult::Yes).AnswerMessage(MsgResult::OK);
+  test::ClickOn(manager.cmdOK);
+  EXPECT_EQ(dialogs.Shown()[1].title, "Save Range?");
+  EXPECT_EQ(ReadRange("b"), edited);
+}
+
 TEST_F(FrmNewRangeTest, TheChooserIndexIsReadAtOK) {
   FrmNewRange& form = OpenFromChooser(1);
   form.txtRangeName.SetText("late");
@@ -323,7 +348,7 @@ TEST_F(FrmNewRangeTest, AfterOKOrTheCloseBoxTheNextOpeningIsFresh) {
     fs::remove(GetSettingsPath());
     fs::remove(GetRangePath("Temp Range1"));
     FrmNewRange& form = OpenFromChooser(0);
-    form.Move(2000, 900);
+    form.Move(2010, 900);
     form.chkHalf.SetValue(1);
     form.lblCards_Click(GetHandIndex("AKs"));
     form.txtRangeName.SetText("kept " + row.name);
@@ -335,12 +360,12 @@ TEST_F(FrmNewRangeTest, AfterOKOrTheCloseBoxTheNextOpeningIsFresh) {
       form.close();
     }
     EXPECT_FALSE(windows.IsNewRangeLoaded());
-    EXPECT_EQ(Setting("New", "Left"), "2000");
+    EXPECT_EQ(Setting("New", "Left"), "2010");
     EXPECT_EQ(Setting("New", "Top"), "900");
     EXPECT_EQ(RangeFileExists("Temp Range1"), row.ok) << "the close box saves nothing";
 
     FrmNewRange& fresh = OpenFromChooser(0);
-    EXPECT_EQ(fresh.Left(), 2000);
+    EXPECT_EQ(fresh.Left(), 2010);
     EXPECT_EQ(fresh.Top(), 900);
     EXPECT_EQ(GetGridRangeText(fresh.Grid()), test::UniformRange(0));
     EXPECT_EQ(fresh.txtRangeName.Text(), "");

@@ -2,12 +2,14 @@
 // the folder "Ranges", each keeping its selection by name, and the registry that loads the
 // manager unseen at the first refill.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "grid/range_lists.h"
+#include "hands/notation.h"
 #include "platform/files.h"
 #include "tests/grid/range_windows_fixture.h"
 
@@ -56,7 +58,7 @@ TEST_F(RangeListsTest, NamesAreFileNamesWithoutTheirLastFourCharacters) {
        {"tight.txt", "Tight.txt", "a2.txt"},
        {"Tight", "a2", "tight"}},
       {"nothing left after the cut", {"abc", "abcd", "x.txt"}, {"x"}},
-      {"hidden files are not listed", {".hidden.txt", "x.txt"}, {"x"}},
+      {"a name that begins with a dot", {".tight.txt", "x.txt"}, {".tight", "x"}},
       {"an empty folder", {}, {}},
   };
   for (const Case& row : cases) {
@@ -69,6 +71,25 @@ TEST_F(RangeListsTest, NamesAreFileNamesWithoutTheirLastFourCharacters) {
     RefreshRangeLists(windows);
     ExpectListed(row.names);
   }
+}
+
+TEST_F(RangeListsTest, RangesNamedWithALeadingDotAreListedEverywhere) {
+  // "Create a New Range..." and its OK, as the user does them.
+  FrmNewRange& newRange = windows.frmNewRange();
+  newRange.Show();
+  newRange.txtRangeName.SetText(".tight");
+  dialogs.AnswerMessage(MsgResult::OK);
+  test::ClickOn(newRange.cmdOK);
+  EXPECT_EQ(dialogs.Shown().back().text, test::SavedText(".tight"));
+  ExpectListed({".tight"});
+  EXPECT_EQ(frmMain.Selected(0), ".tight");
+
+  // The manager's New.
+  windows.frmManager().Show();
+  dialogs.AnswerInput(".loose");
+  test::ClickOn(windows.frmManager().imgNew);
+  ExpectListed({".loose", ".tight"});
+  EXPECT_EQ(lstRanges().Text(), ".loose");
 }
 
 TEST_F(RangeListsTest, FoldersInsideRangesAreNotListed) {
@@ -136,20 +157,55 @@ TEST_F(RangeListsTest, ClickRunsOncePerRefillOfAListWithEntries) {
   EXPECT_EQ(managerClicks, 1) << "also when the selection comes back to the same entry";
 }
 
-TEST_F(RangeListsTest, ARefillReplacesUnsavedEditsOnTheManagersGrid) {
-  WriteRanges({"a"});
-  WriteRange("b", test::RangeOf({{"AA", 1}, {"KQs", 0.5}}));
-  RefreshRangeLists(windows);
-  FrmManager& manager = windows.frmManager();
-  SelectListItem(manager.lstRanges, "b");
-  manager.lblCards_Click(GetHandIndex("22"));
-  ASSERT_TRUE(manager.HasBeenModified());
+// What a navigation click of the main window, or the OK of the new-range window, does to the
+// manager: its range stays, and so do the clicks on its grid that were not saved.
+TEST_F(RangeListsTest, ARefillFromElsewhereKeepsTheManagersRangeAndItsUnsavedClicks) {
+  const std::string b = test::RangeOf({{"AA", 1}, {"KQs", 0.5}});
+  const std::string bWith22 = test::RangeOf({{"AA", 1}, {"KQs", 0.5}, {"22", 1}});
+  const std::string qq = test::RangeOf({{"QQ", 1}});
+  struct Case {
+    std::string name;
+    bool clicked;  // on 22 of the manager's grid, not saved
+    std::function<void()> elsewhere;
+    std::string current;  // the manager's range after the refill
+    std::string grid;
+    bool modified;
+  };
+  const std::vector<Case> cases = {
+      {"unsaved clicks", true, [] {}, "b", bWith22, true},
+      {"no clicks", false, [] {}, "b", b, false},
+      {"unsaved clicks, the file written again elsewhere", true, [&] { WriteRange("b", qq); }, "b",
+       bWith22, true},
+      // With nothing to keep, the grid shows what the file holds now.
+      {"no clicks, the file written again elsewhere", false, [&] { WriteRange("b", qq); }, "b", qq,
+       false},
+      // The grid must show the range the list selects, or Save would write it under that name.
+      {"the range deleted elsewhere", true, [] { fs::remove(GetRangePath("b")); }, "a",
+       test::UniformRange(0), false},
+      {"the range renamed elsewhere", true,
+       [] { fs::rename(GetRangePath("b"), GetRangePath("z")); }, "a", test::UniformRange(0), false},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    if (windows.IsManagerLoaded()) windows.frmManager().Unload();
+    fs::remove_all(folder.Ranges());
+    fs::create_directory(folder.Ranges());
+    WriteRanges({"a"});
+    WriteRange("b", b);
+    RefreshRangeLists(windows);
+    FrmManager& manager = windows.frmManager();
+    manager.Show();
+    test::ClickEntry(manager.lstRanges, 1);
+    if (row.clicked) test::ClickCell(manager.lblCards, GetHandIndex("22"));
+    row.elsewhere();
 
-  // What a navigation click of the main window does.
-  RefreshRangeLists(windows);
-  EXPECT_FALSE(manager.HasBeenModified());
-  EXPECT_EQ(GetGridRangeText(manager.Grid()), ReadRange("b"));
-  EXPECT_EQ(manager.txtRangeAbbr.Text(), "Full: AA | Half: KQs");
+    RefreshRangeLists(windows);
+    EXPECT_EQ(manager.CurrentName(), row.current);
+    EXPECT_EQ(manager.lblRangeName.Caption(), row.current);
+    EXPECT_EQ(GetGridRangeText(manager.Grid()), row.grid);
+    EXPECT_EQ(manager.txtRangeAbbr.Text(), GetRangeAbbr(row.grid));
+    EXPECT_EQ(manager.HasBeenModified(), row.modified);
+  }
 }
 
 TEST_F(RangeListsTest, ARemovedRangesFolderLeavesTheListsEmpty) {

@@ -1,5 +1,6 @@
 #include "hands/range_text.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -55,10 +56,36 @@ TEST(RangeText, GetHandWeightReadsTheEntryOfTheClass) {
       {"short entry", "AA), ", "AA", 0},
       {"odd weight", "AA (0.25), ", "AA", 0.25},
       {"binary garbage", std::string("\x01\xFF(AA (\0", 9) + "1)", "AA", 0},
+      // Only blanks before the number are skipped; a blank inside it ends it.
+      {"a blank inside a fraction", "77 (0 .5), ", "77", 0},
+      {"a blank between digits", "AA (1 5), ", "AA", 1},
+      {"a blank after the number", "AA (0.5 ), ", "AA", 0.5},
+      {"a blank after the sign", "AA (- 1), ", "AA", 0},
+      // A class's own entry counts, never digits or names inside an earlier weight.
+      {"the digits of a weight hide a pair", "AKs (0.775), AQs (1), 77 (1), ", "77", 1},
+      {"0.333 hides 33", "A3s (0.333), 33 (0.5), ", "33", 0.5},
+      {"a name inside parentheses", "AA (KK), KK (1), ", "KK", 1},
+      {"a name inside parentheses is no weight", "AA (KK), KK (1), ", "AA", 0},
+      {"only inside parentheses", "AA (0.775), ", "77", 0},
+      {"an entry whose weight is not closed", "AA (1, KK (1), ", "AA", 1},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(GetHandWeight(row.text, row.hand), row.weight);
+  }
+}
+
+TEST(RangeText, EveryWrittenRangeTextReadsBackItsWeights) {
+  std::array<double, kNumHands> zero{}, half{}, full{}, mixed{};
+  half.fill(0.5);
+  full.fill(1);
+  for (int k = 0; k < kNumHands; ++k) mixed[k] = std::array{1.0, 0.5, 0.0}[k % 3];
+  for (const auto& weights : {zero, half, full, mixed}) {
+    const std::string text = FormatRangeText(weights);
+    for (int k = 0; k < kNumHands; ++k) {
+      SCOPED_TRACE(text.substr(0, 20) + " " + GetHandName(k));
+      EXPECT_EQ(GetHandWeight(text, GetHandName(k)), weights[k]);
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 // Pages and navigation: ShowFrame, the links with their highlight and colours, the logo, the
 // range links beside the choosers and the Range Manager button.
 #include "grid/frm_manager.h"
+#include "hands/hand_class.h"
 #include "tests/mainwindow/main_window_fixture.h"
 
 namespace qm::test {
@@ -138,6 +139,25 @@ TEST_F(MainWindowTest, RangeLinksOpenTheRangeWindows) {
   ClickOn(frmMain.lblNewRange(3));
   EXPECT_EQ(frmMain.LastEditCaption(), "3");
   EXPECT_TRUE(windows.IsNewRangeLoaded());
+}
+
+TEST_F(MainWindowTest, NavigationClicksKeepTheManagersUnsavedClicks) {
+  WriteRange("A", RangeOf({{"AA", 1}}));
+  Start();
+  ClickOn(frmMain.lblRangeManager);
+  FrmManager& manager = windows.frmManager();
+  ClickOn(manager.lblCards(GetHandIndex("KK")));
+  const std::string edited = GetGridRangeText(manager.Grid());
+  ASSERT_TRUE(manager.HasBeenModified());
+
+  for (int link : {0, 1, 2}) {
+    SCOPED_TRACE(link);
+    ClickOn(frmMain.lblNav(link));
+    EXPECT_EQ(manager.CurrentName(), "A");
+    EXPECT_EQ(GetGridRangeText(manager.Grid()), edited);
+    EXPECT_EQ(manager.txtRangeAbbr.Text(), "KK+");
+    EXPECT_TRUE(manager.HasBeenModified());
+  }
 }
 
 TEST_F(MainWindowTest, RangeManagerButtonDotsWhilePressedAndOpensOnClick) {

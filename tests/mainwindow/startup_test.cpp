@@ -172,6 +172,30 @@ TEST_F(MainWindowTest, ClosingEndsTheProgramWithoutTheRangeWindowsSavingTheirPla
   EXPECT_EQ(Setting("New", "Top"), "");
 }
 
+TEST_F(MainWindowTest, ClosingWritesTheWholeTwipsOfWhereTheWindowStands) {
+  struct Case {
+    std::string name;
+    bool centred;  // on the first start, else moved by code
+  };
+  for (const Case& row : std::vector<Case>{{"centred", true}, {"moved", false}}) {
+    SCOPED_TRACE(row.name);
+    std::filesystem::remove(GetSettingsPath());
+    FrmMain window;
+    WindowRegistry windowRegistry(window);
+    window.SetWindows(windowRegistry);
+    window.Load();
+    if (!row.centred) window.Move(1237.5, 841);
+    const QPoint at = window.frameGeometry().topLeft();
+    window.close();
+    EXPECT_EQ(Setting("Main", "Left"), std::to_string(at.x() * 15));
+    EXPECT_EQ(Setting("Main", "Top"), std::to_string(at.y() * 15));
+    if (!row.centred) {
+      EXPECT_EQ(Setting("Main", "Left"), "1230");
+      EXPECT_EQ(Setting("Main", "Top"), "840");
+    }
+  }
+}
+
 TEST_F(MainWindowTest, AmountsSurviveARestart) {
   Start();
   SetAmounts({{0, "abc"}, {2, "25"}});

@@ -1,8 +1,12 @@
 #include "platform/files.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <fstream>
 #include <random>
 #include <string>
@@ -69,8 +73,68 @@ TEST_F(FilesTest, FailedWriteLeavesTheOldFileWholeAndNoLitter) {
     fs::permissions(At("locked"), fs::perms::owner_all);
   }
   EXPECT_EQ(ReadWholeFile(At("keep.txt")), "old content");
+  std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(folder.Path()))
-    EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << entry.path();
+    if (entry.path().filename() != "locked") names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"Ranges", "dir.txt", "keep.txt"}))
+      << "no temporary file is left";
+}
+
+TEST_F(FilesTest, AWriteCutOffByACrashLeavesTheOldFileAndNothingListed) {
+  ASSERT_TRUE(WriteWholeFile(At(".tight.txt"), "old content"));
+  // The process dies in the middle of the write: the file size limit is reached and its
+  // signal ends the process, as a crash would. Run in a child, as the limit holds for the
+  // process.
+  const pid_t child = ::fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    ::signal(SIGXFSZ, SIG_DFL);
+    const rlimit limit{4096, 4096};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    WriteWholeFile(At(".tight.txt"), std::string(64 * 1024, 'x'));
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the write was not cut off";
+  EXPECT_EQ(ReadWholeFile(At(".tight.txt")), "old content");
+
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(folder.Path()))
+    if (entry.is_regular_file()) left.push_back(entry.path().filename().string());
+  ASSERT_EQ(left.size(), 2u) << "the half-written temporary file is still there";
+  EXPECT_EQ(ListFolderFiles(folder.Path()), std::vector<std::string>{".tight.txt"})
+      << "but it is never listed";
+}
+
+TEST_F(FilesTest, FileNamesAsTextLeadBackToTheirFiles) {
+  struct Case {
+    std::string name;
+    std::string bytes;  // the file name
+    std::string text;   // as the program shows it
+  };
+  const std::vector<Case> cases = {
+      {"plain", "Tight", "Tight"},
+      {"UTF-8 stays as it is", "Latin1 R\xC3\xA4nge", "Latin1 R\xC3\xA4nge"},
+      {"a Windows-1252 byte", "Latin1 R\xE4nge", "Latin1 R\\xE4nge"},
+      {"a backslash, so no real name reads as a byte", "R\\xE4nge", "R\\x5CxE4nge"},
+      {"a sequence cut short", "ab\xC3", "ab\\xC3"},
+      {"an overlong form", "\xC0\xAF", "\\xC0\\xAF"},
+      {"a surrogate", "\xED\xA0\x80", "\\xED\\xA0\\x80"},
+      {"beyond U+10FFFF", "\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},
+      {"four bytes", "\xF0\x9F\x82\xA1 AA", "\xF0\x9F\x82\xA1 AA"},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(FileNameText(row.bytes), row.text);
+    EXPECT_EQ(FileNameFromText(row.text), row.bytes);
+  }
+  // Only what the program itself writes for a byte is read back as one: nothing else turns
+  // into a slash or another character of the name.
+  EXPECT_EQ(FileNameFromText("a\\x2Fb"), "a\\x2Fb");
+  EXPECT_EQ(FileNameFromText("a\\xe4"), "a\\xe4");
+  EXPECT_EQ(FileNameFromText("a\\xE"), "a\\xE");
 }
 
 TEST_F(FilesTest, NewFilesGetTheUsualPermissions) {
@@ -91,11 +155,12 @@ TEST_F(FilesTest, ProgramFolderFollowsTheOverride) {
 }
 
 TEST_F(FilesTest, ListsOrdinaryFilesSortedByName) {
-  for (const char* name : {"b.txt", "a.txt", "README", ".hidden"})
+  for (const char* name : {"b.txt", "a.txt", "README", ".tight.txt"})
     ASSERT_TRUE(WriteWholeFile(At(name), "x"));
   fs::create_directory(At("sub"));
   EXPECT_EQ(ListFolderFiles(folder.Path()),
-            (std::vector<std::string>{"README", "a.txt", "b.txt"}));
+            (std::vector<std::string>{".tight.txt", "README", "a.txt", "b.txt"}))
+      << "a name that begins with a dot is an ordinary file";
   EXPECT_TRUE(ListFolderFiles(At("missing")).empty());
   EXPECT_TRUE(FolderExists(At("sub")));
   EXPECT_FALSE(FolderExists(At("a.txt")));

@@ -75,6 +75,37 @@ TEST(FormTest, MovedByTheWindowSystemTheTwipsFollow) {
   EXPECT_EQ(form.ScaleHeight(), 1500);
 }
 
+TEST(FormTest, CenterPlacesTheOuterWindowOnceItsFrameIsDrawn) {
+  Form form("frmNewRange");
+  form.SetClientSize(3001, 2001);
+  form.Center();
+  EXPECT_EQ(form.Left(), (ScreenWidth() - 3001) / 2) << "no frame before it is shown";
+  form.Show();
+  EXPECT_GT(form.Width(), 3001);
+  EXPECT_EQ(form.Left(), (ScreenWidth() - form.Width()) / 2);
+  EXPECT_EQ(form.Top(), (ScreenHeight() - form.Height()) / 2);
+
+  // A window moved after it was centred stays where it was moved.
+  Form moved("frmManager");
+  moved.SetClientSize(3001, 2001);
+  moved.Center();
+  moved.Move(1500, 1500);
+  moved.Show();
+  EXPECT_EQ(moved.Left(), 1500);
+  EXPECT_EQ(moved.Top(), 1500);
+}
+
+TEST(FormTest, FramePositionIsInWholeTwipsOfThePixelWhereTheWindowStands) {
+  Form form("frmMain");
+  form.SetClientSize(3000, 3000);
+  form.Move(1237.5, -841);
+  EXPECT_EQ(form.FrameLeft(), 1230);
+  EXPECT_EQ(form.FrameTop(), -840);
+  form.Show();
+  EXPECT_EQ(form.FrameLeft(), form.frameGeometry().x() * 15);
+  EXPECT_EQ(form.FrameTop(), -840);
+}
+
 TEST(FormTest, ScreenSizeInTwips) {
   const QSize pixels = QGuiApplication::primaryScreen()->geometry().size();
   EXPECT_EQ(ScreenWidth(), pixels.width() * 15.0);
