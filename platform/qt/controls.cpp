@@ -1,13 +1,17 @@
 #include "platform/qt/controls.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QInputMethodEvent>
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextOption>
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 #include "platform/qt/text_selection.h"
@@ -24,6 +28,23 @@ Qt::Alignment ToQtAlignment(TextAlign alignment) {
     case TextAlign::LeftJustify: break;
   }
   return Qt::AlignLeft;
+}
+
+// Where a text is cut to hold at most limit characters: never between the two halves of a
+// character outside the basic plane.
+qsizetype CutPosition(const QString& text, qsizetype limit) {
+  if (text.size() <= limit) return text.size();
+  return limit > 0 && text.at(limit - 1).isHighSurrogate() ? limit - 1 : limit;
+}
+
+// Whether a key types its text, as Qt's text boxes decide it: a printable character without
+// Ctrl.
+bool TypesText(const QKeyEvent& event) {
+  const QString text = event.text();
+  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+  if (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
+    return false;
+  return !text.isEmpty() && text.at(0).isPrint();
 }
 
 // The single border of a box, drawn inside its edge.
@@ -104,6 +125,8 @@ TextBox::TextBox(QWidget* parent, std::string_view name) : ControlBase(parent, n
   SetMultiLine(false);
   SetBorderStyle(Border::FixedSingle);
   connect(this, &QPlainTextEdit::textChanged, this, &TextBox::OnTextChanged);
+  connect(document(), &QTextDocument::contentsChange, this,
+          [this](int from, int, int added) { KeepLayouts(from, added); });
 }
 
 std::string TextBox::Text() const {
@@ -111,9 +134,33 @@ std::string TextBox::Text() const {
 }
 
 void TextBox::SetText(std::string_view text) {
-  const QString value = ToQString(text);
+  QString value = ToQString(text);
+  value.truncate(CutPosition(value, Limit()));
   if (value == toPlainText()) return;
   setPlainText(value);
+}
+
+int TextBox::Limit() const {
+  if (maxLength_ > 0) return maxLength_;
+  return multiLine_ ? std::numeric_limits<int>::max() : kOneLineLimit;
+}
+
+QString TextBox::Fitting(QString text) const {
+  const QTextCursor cursor = textCursor();
+  const qsizetype length = document()->characterCount() - 1;  // the last paragraph's end
+  const qsizetype kept = length - (cursor.selectionEnd() - cursor.selectionStart());
+  text.truncate(CutPosition(text, std::max<qsizetype>(Limit() - kept, 0)));
+  return text;
+}
+
+// The caret blinks by asking the line for the caret's place and drawing it again. Qt keeps
+// no analysis of a line between such uses, so every blink would analyse and shape the whole
+// line afresh, which in a long text keeps the program busy while it waits. The box's lines
+// keep theirs until the text changes.
+void TextBox::KeepLayouts(int from, int added) {
+  for (QTextBlock block = document()->findBlock(from);
+       block.isValid() && block.position() <= from + added; block = block.next())
+    block.layout()->setCacheEnabled(true);
 }
 
 void TextBox::OnTextChanged() {
@@ -179,23 +226,48 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
+  // A key that types a character, or a line break in several lines, where the box is full.
+  const QString typed = enter ? QStringLiteral("\n") : event->text();
+  if (!isReadOnly() && (enter || TypesText(*event)) && Fitting(typed).size() < typed.size()) {
+    event->accept();
+    return;
+  }
   QPlainTextEdit::keyPressEvent(event);
 }
 
+void TextBox::inputMethodEvent(QInputMethodEvent* event) {
+  const QString fitting = Fitting(event->commitString());
+  if (fitting.size() == event->commitString().size()) {
+    QPlainTextEdit::inputMethodEvent(event);
+    return;
+  }
+  QInputMethodEvent cut(event->preeditString(), event->attributes());
+  cut.setCommitString(fitting, event->replacementStart(), event->replacementLength());
+  QPlainTextEdit::inputMethodEvent(&cut);
+}
+
 void TextBox::insertFromMimeData(const QMimeData* source) {
-  if (multiLine_ || !source->hasText()) {
+  if (!source->hasText()) {
     QPlainTextEdit::insertFromMimeData(source);
     return;
   }
-  // A pasted text with line breaks stays on the one line.
   QString text = source->text();
-  text.remove(QLatin1Char('\r'));
-  text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-  insertPlainText(text);
+  if (!multiLine_) {
+    // A pasted text with line breaks stays on the one line.
+    text.remove(QLatin1Char('\r'));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  }
+  const QString fitting = Fitting(text);
+  if (multiLine_ && fitting.size() == text.size()) {
+    QPlainTextEdit::insertFromMimeData(source);
+    return;
+  }
+  insertPlainText(fitting);
 }
 
 void TextBox::CopyDesignFrom(const TextBox& design) {
   CopyCoreFrom(design);
+  SetMaxLength(design.maxLength_);
   SetMultiLine(design.multiLine_);
   SetScrollBars(design.scrollBars_);
   SetLocked(design.Locked());

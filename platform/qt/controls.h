@@ -66,11 +66,21 @@ class TextBox : public ControlBase<TextBox, QPlainTextEdit> {
   Q_OBJECT
  public:
   static constexpr bool kClickOnRelease = true;
+  // The box's own limit in one line, that of the window system's one-line text box.
+  static constexpr int kOneLineLimit = 32767;
+
   TextBox(QWidget* parent, std::string_view name);
 
   std::string Text() const;
-  // Raises Change when the text differs from the present one.
+  // Raises Change when the text differs from the present one. A text beyond the box's limit
+  // is cut there.
   void SetText(std::string_view text);
+  // The most characters the box holds; 0, as designed, is the box's own limit: 32,767 in one
+  // line and none in several. A pasted text or one from code is cut at the limit, and typing
+  // beyond it does nothing. Characters count as the window system counts them: one outside
+  // the basic plane counts two, and is never cut in half. A new limit leaves the text as it is.
+  int MaxLength() const { return maxLength_; }
+  void SetMaxLength(int maxLength) { maxLength_ = maxLength; }
   // Caret position and selection, in characters.
   int SelStart() const;
   void SetSelStart(int start);
@@ -97,13 +107,19 @@ class TextBox : public ControlBase<TextBox, QPlainTextEdit> {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
   void insertFromMimeData(const QMimeData* source) override;
 
  private:
   void OnTextChanged();
   void ApplyLines();
+  int Limit() const;
+  // The part of text that fits in place of the selection.
+  QString Fitting(QString text) const;
+  void KeepLayouts(int from, int added);
 
   QString lastText_;
+  int maxLength_ = 0;
   bool multiLine_ = false;
   ScrollBarStyle scrollBars_ = ScrollBarStyle::None;
   TextAlign alignment_ = TextAlign::LeftJustify;

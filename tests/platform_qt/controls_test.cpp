@@ -1,10 +1,13 @@
 // The controls over Qt: twips geometry, colours, fonts, names, and the VB events raised by
 // real clicks and keys and by values set from code.
 #include <QApplication>
+#include <QClipboard>
 #include <QFontMetrics>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <functional>
 #include <memory>
 #include <string>
@@ -311,6 +314,189 @@ TEST_F(ControlsTest, TextBoxKeyPressCanSwallowOrChangeTheKey) {
   box.SetMultiLine(true);
   QTest::keyClick(&box, Qt::Key_Return);
   EXPECT_EQ(box.Text(), "hello\n");
+}
+
+// How a text reaches a box: set by code, pasted or typed, at the caret or over the selection.
+enum class Entry { SetText, Paste, Type };
+
+struct LimitCase {
+  const char* name;
+  bool multiLine;
+  QString before;  // the text the code put there first
+  int selStart;    // the caret or selection then
+  int selLength;
+  Entry entry;
+  QString input;
+  QString after;
+};
+
+void EnterText(TextBox& box, const LimitCase& row) {
+  box.SetText(ToStdString(row.before));
+  box.SetSelStart(row.selStart);
+  box.SetSelLength(row.selLength);
+  switch (row.entry) {
+    case Entry::SetText: box.SetText(ToStdString(row.input)); break;
+    case Entry::Paste:
+      QGuiApplication::clipboard()->setText(row.input);
+      QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+      break;
+    case Entry::Type: QTest::keyClicks(&box, row.input); break;
+  }
+}
+
+void ExpectLimitCases(Form& form, const std::vector<LimitCase>& cases,
+                      const std::function<void(TextBox&)>& design = {}) {
+  for (const LimitCase& row : cases) {
+    SCOPED_TRACE(row.name);
+    TextBox box(&form, "txtNumber");
+    box.Move(300, 300, 1500, 375);
+    box.SetMultiLine(row.multiLine);
+    if (design) design(box);
+    box.show();
+    box.setFocus();
+    EnterText(box, row);
+    const QString text = box.toPlainText();
+    EXPECT_EQ(text.size(), row.after.size());
+    EXPECT_TRUE(text == row.after) << "the text differs from what the box should hold";
+  }
+}
+
+// The limit of a box is counted in characters as the window system counts them: a character
+// outside the basic plane counts two and is never cut in half.
+TEST_F(ControlsTest, AOneLineBoxHoldsAtMost32767CharactersHoweverTheTextComes) {
+  const QString full(32767, '1');
+  const QString more(40000, 'x');
+  const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+  const std::vector<LimitCase> cases = {
+      {"code sets 40,000", false, "", 0, 0, Entry::SetText, more, QString(32767, 'x')},
+      {"code sets 32,767", false, "", 0, 0, Entry::SetText, full, full},
+      {"paste of 40,000 into an empty box", false, "", 0, 0, Entry::Paste, more,
+       QString(32767, 'x')},
+      {"paste after ten characters", false, "abcdefghij", 10, 0, Entry::Paste, more,
+       "abcdefghij" + QString(32757, 'x')},
+      {"paste in the middle", false, "abcdefghij", 5, 0, Entry::Paste, more,
+       "abcde" + QString(32757, 'x') + "fghij"},
+      {"paste over a selection of a full box", false, full, 0, 5, Entry::Paste, "23456789",
+       "23456" + QString(32762, '1')},
+      {"paste into a full box", false, full, 32767, 0, Entry::Paste, "5", full},
+      {"line breaks of a paste become blanks before the cut", false, "", 0, 0, Entry::Paste,
+       "1\r\n2" + more, "1 2" + QString(32764, 'x')},
+      {"a character of two halves at the limit is left out whole", false, "", 0, 0, Entry::Paste,
+       QString(32766, '1') + smile, QString(32766, '1')},
+      {"typing into a full box", false, full, 32767, 0, Entry::Type, "5", full},
+      {"typing at the start of a full box", false, full, 0, 0, Entry::Type, "5", full},
+      {"typing over a selection of a full box", false, full, 0, 1, Entry::Type, "57",
+       "5" + QString(32766, '1')},
+      {"typing up to the limit", false, QString(32765, '1'), 32765, 0, Entry::Type, "2345",
+       QString(32765, '1') + "23"},
+      {"several lines take a longer text from code", true, "", 0, 0, Entry::SetText, more, more},
+      {"several lines take a longer paste", true, "", 0, 0, Entry::Paste, more, more},
+      {"several lines take typing beyond 32,767", true, full, 32767, 0, Entry::Type, "5",
+       full + "5"},
+  };
+  ExpectLimitCases(form, cases);
+}
+
+// The caret blinks twice a second in the box that has the focus. Each blink asks the line for
+// the caret's place and draws it: a line that had to be analysed and shaped afresh each time
+// would keep the program busy for as long as a long text waits in the box.
+TEST_F(ControlsTest, ABoxKeepsItsLinesLaidOutUntilItsTextChanges) {
+  const QString full(32767, '1');
+  const std::vector<LimitCase> cases = {
+      {"code sets a full box", false, "", 0, 0, Entry::SetText, full, full},
+      {"paste into a box", false, "", 0, 0, Entry::Paste, QString(40000, 'x'), QString(32767, 'x')},
+      {"typing", false, QString(32760, '1'), 32760, 0, Entry::Type, "22",
+       QString(32760, '1') + "22"},
+      {"several lines", true, "", 0, 0, Entry::SetText, "a\nb\n" + full, "a\nb\n" + full},
+  };
+  for (const LimitCase& row : cases) {
+    SCOPED_TRACE(row.name);
+    TextBox box(&form, "txtNumber");
+    box.Move(300, 300, 1500, 375);
+    box.SetMultiLine(row.multiLine);
+    box.show();
+    box.setFocus();
+    EnterText(box, row);
+    ASSERT_TRUE(box.toPlainText() == row.after);
+    box.undo();
+    box.redo();
+    for (QTextBlock block = box.document()->begin(); block.isValid(); block = block.next())
+      EXPECT_TRUE(block.layout()->cacheEnabled()) << "line " << block.blockNumber();
+  }
+}
+
+// While the program waits, a full box that has the focus changes nothing and draws nothing but
+// its caret.
+TEST_F(ControlsTest, AWaitingBoxDrawsOnlyItsCaret) {
+  TextBox box(&form, "txtNumber");
+  box.Move(300, 300, 1500, 375);
+  box.SetText(std::string(32767, '1'));
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  box.setFocus();
+  QTest::qWait(50);
+  QSignalSpy changes(&box, &TextBox::Change);
+  QSignalSpy edits(box.document(), &QTextDocument::contentsChange);
+  struct PaintLog : QObject {
+    std::vector<QRect> painted;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Paint)
+        painted.push_back(static_cast<QPaintEvent*>(event)->rect());
+      return false;
+    }
+  } log;
+  box.viewport()->installEventFilter(&log);
+  QTest::qWait(1100);  // two blinks at least
+  box.viewport()->removeEventFilter(&log);
+  EXPECT_EQ(changes.count(), 0);
+  EXPECT_EQ(edits.count(), 0);
+  const int caretWidth = box.cursorRect().width() + 8;  // with the direction markers around it
+  for (const QRect& rect : log.painted) EXPECT_LE(rect.width(), caretWidth);
+}
+
+TEST_F(ControlsTest, MaxLengthSetsTheLimitOfOneLineOrSeveral) {
+  const std::vector<LimitCase> cases = {
+      {"code in one line", false, "", 0, 0, Entry::SetText, "123456789", "12345"},
+      {"paste in one line", false, "12", 2, 0, Entry::Paste, "3456789", "12345"},
+      {"typing in one line", false, "12", 2, 0, Entry::Type, "3456789", "12345"},
+      {"code in several lines", true, "", 0, 0, Entry::SetText, "12\n3456789", "12\n34"},
+      {"paste in several lines", true, "1", 1, 0, Entry::Paste, "2\n3456789", "12\n34"},
+      {"a line break is a character", true, "1234", 4, 0, Entry::Type, "\r5", "1234\n"},
+      {"nothing more where the line break ends the box", true, "1234\n", 5, 0, Entry::Type, "5",
+       "1234\n"},
+  };
+  ExpectLimitCases(form, cases, [](TextBox& box) { box.SetMaxLength(5); });
+
+  TextBox design(&form, "txtNumber");
+  design.SetMaxLength(5);
+  TextBox copy(&form, "txtNumber");
+  copy.CopyDesignFrom(design);
+  EXPECT_EQ(copy.MaxLength(), 5);
+  copy.SetText("1234567");
+  EXPECT_EQ(copy.Text(), "12345");
+  copy.SetMaxLength(3);
+  EXPECT_EQ(copy.Text(), "12345") << "a new limit leaves the text as it is";
+  EXPECT_EQ(TextBox(&form, "txtNumber").MaxLength(), 0) << "as designed: the box's own limit";
+}
+
+TEST_F(ControlsTest, TypingIntoAFullBoxRaisesKeyPressButNoChange) {
+  TextBox box(&form, "txtNumber");
+  box.Move(300, 300, 1500, 375);
+  const std::string full(32767, '1');
+  box.SetText(full);
+  QSignalSpy changes(&box, &TextBox::Change);
+  int keys = 0;
+  QObject::connect(&box, &TextBox::KeyPress, [&keys](int&) { ++keys; });
+  box.setFocus();
+  QTest::keyClicks(&box, "55");
+  EXPECT_EQ(keys, 2);
+  EXPECT_EQ(changes.count(), 0);
+  EXPECT_TRUE(box.Text() == full);
+  box.SetSelStart(32767);
+  QTest::keyClick(&box, Qt::Key_Backspace);
+  QTest::keyClicks(&box, "5");
+  EXPECT_EQ(changes.count(), 2) << "a place made free takes a character again";
+  EXPECT_TRUE(box.Text() == std::string(32766, '1') + "5");
 }
 
 TEST_F(ControlsTest, MultiLineTextBoxShowsItsScrollBarsWhenItsTextDoesNotFit) {
