@@ -1,5 +1,6 @@
 #include "analysis/amounts.h"
 
+#include <limits>
 #include <string>
 
 #include "platform/number_text.h"
@@ -11,7 +12,7 @@ double GetAmount(std::string_view text) {
   plain.reserve(text.size());
   for (char c : text)
     if (c != '$') plain += c;
-  return ReadLeadingNumber(plain);
+  return ReadLeadingNumber(plain, std::numeric_limits<double>::quiet_NaN());
 }
 
 bool IsNumeric(std::string_view text, std::string_view currencySymbol) {

@@ -9,7 +9,9 @@
 namespace qm {
 
 // The amount of a box's text: every "$" removed, then the number the text begins with
-// (blanks skipped, full stop as the decimal point); 0 when it begins with none.
+// (blanks skipped, full stop as the decimal point); 0 when it begins with none. A number too
+// large for a double is no amount: it reads as NaN, which fails no value test of the input
+// checks, so that the numeric test refuses the box with its own message.
 double GetAmount(std::string_view text);
 
 // Whether the whole text, blanks at either end allowed, is one number as GetAmount reads it,

@@ -69,6 +69,9 @@ class FrmMain : public Form, public MainWindowLink {
 
   // Amount boxes.
   void EvalTextBox(int Index);
+  // The value of an "=" expression as text, or why it has none: "Only addition (+) and
+  // subtract (-) are supported", or "The result is too large." when a number or the total is
+  // beyond a double.
   static std::string EvalExpression(std::string_view Text);
   static std::string GetNumber(std::string_view Text);
 

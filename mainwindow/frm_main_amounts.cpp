@@ -1,5 +1,6 @@
 // frmMain: the amount boxes (focus frames, "=" expressions, the opponent's odds) and the
 // "What's this?" help texts.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -13,7 +14,9 @@ namespace qm {
 
 namespace {
 
+// The reasons an expression gives instead of a value.
 constexpr std::string_view kOnlyAddSubtract = "Only addition (+) and subtract (-) are supported";
+constexpr std::string_view kTooLarge = "The result is too large.";
 constexpr std::string_view kParagraph = "\r\n\r\n";
 
 struct HelpText {
@@ -76,6 +79,13 @@ bool IsNumberChar(char c) {
   return (c >= '0' && c <= '9') || c == '.';
 }
 
+// The leading run of digits and full stops of a text, as a part of it.
+std::string_view LeadingNumberRun(std::string_view text) {
+  std::size_t length = 0;
+  while (length < text.size() && IsNumberChar(text[length])) ++length;
+  return text.substr(0, length);
+}
+
 }  // namespace
 
 void FrmMain::txtNumber_Change(int Index) {
@@ -122,7 +132,7 @@ void FrmMain::EvalTextBox(int Index) {
   const std::string text = box.Text();
   if (text.empty() || text.front() != '=') return;
   const std::string result = EvalExpression(text);
-  if (result != kOnlyAddSubtract) {
+  if (result != kOnlyAddSubtract && result != kTooLarge) {
     box.SetText(result);
     return;
   }
@@ -131,25 +141,32 @@ void FrmMain::EvalTextBox(int Index) {
 }
 
 std::string FrmMain::EvalExpression(std::string_view Text) {
-  std::string s(Text.empty() ? Text : Text.substr(1));
-  if (s.empty() || (s.front() != '+' && s.front() != '-')) s.insert(0, "+");
+  // The terms are read off a view that moves along the text, so the work grows with its length.
+  std::string_view s = Text.substr(std::min<std::size_t>(Text.size(), 1));
+  // The first term may leave out its operator, which is then "+".
+  bool operatorLeftOut = s.empty() || (s.front() != '+' && s.front() != '-');
   double total = 0;
-  while (!s.empty()) {
-    const char op = s.front();
-    if (op != '+' && op != '-') return std::string(kOnlyAddSubtract);
-    const std::string num = GetNumber(std::string_view(s).substr(1));
-    // The run of digits and full stops is read up to its second full stop.
-    const double value = ReadLeadingNumber(num);
+  while (operatorLeftOut || !s.empty()) {
+    char op = '+';
+    if (!operatorLeftOut) {
+      op = s.front();
+      if (op != '+' && op != '-') return std::string(kOnlyAddSubtract);
+      s.remove_prefix(1);
+    }
+    operatorLeftOut = false;
+    const std::string_view num = LeadingNumberRun(s);
+    // The run of digits and full stops is read up to its second full stop; a number too large
+    // for a double makes the total no number.
+    const double value = ReadLeadingNumber(num, HUGE_VAL);
     total = op == '+' ? total + value : total - value;
-    s.erase(0, num.size() + 1);
+    s.remove_prefix(num.size());
   }
+  if (!std::isfinite(total)) return std::string(kTooLarge);
   return FormatNumber(total);
 }
 
 std::string FrmMain::GetNumber(std::string_view Text) {
-  std::size_t length = 0;
-  while (length < Text.size() && IsNumberChar(Text[length])) ++length;
-  return std::string(Text.substr(0, length));
+  return std::string(LeadingNumberRun(Text));
 }
 
 void FrmMain::lblWhatsThis_Click(int Index) {

@@ -14,12 +14,31 @@ namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // An unsigned decimal number at the start of a text (digits, one point, exponent): the number
-// of characters it takes (0 when there is none), and its value when it fits a double.
+// of characters it takes (0 when there is none), and its value when it fits a double; one that
+// does not fit is either too large or too small for a double.
 struct UnsignedNumber {
   size_t length = 0;
   bool fits = false;
+  bool tooLarge = false;
   double value = 0;
 };
+
+// The power of ten of a number's first significant digit (1 for 12.5, -2 for 0.05), given its
+// mantissa digits with or without a point and its exponent; exponents are held within a
+// billion either way, far beyond the range of a double.
+long long LeadingPowerOfTen(std::string_view mantissa, std::string_view exponent) {
+  constexpr long long kFar = 1'000'000'000;
+  const size_t point = std::min(mantissa.find('.'), mantissa.size());
+  const size_t first = mantissa.find_first_of("123456789");
+  long long power = first < point ? static_cast<long long>(point - first) - 1
+                                  : -static_cast<long long>(first - point);
+  const bool negative = !exponent.empty() && exponent.front() == '-';
+  long long size = 0;
+  for (char c : exponent)
+    if (IsDigit(c)) size = std::min(size * 10 + (c - '0'), kFar);
+  power += negative ? -size : size;
+  return power;
+}
 
 UnsignedNumber ParseUnsigned(std::string_view text) {
   size_t i = 0;
@@ -30,6 +49,7 @@ UnsignedNumber ParseUnsigned(std::string_view text) {
     while (i < text.size() && IsDigit(text[i])) ++i, ++mantissaDigits;
   }
   if (mantissaDigits == 0) return {};
+  const size_t mantissaEnd = i;
   size_t end = i;
   if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
     size_t j = i + 1;
@@ -39,35 +59,45 @@ UnsignedNumber ParseUnsigned(std::string_view text) {
       end = j;
     }
   }
-  // from_chars takes neither a leading point nor a trailing one without digits; give it both.
-  std::string number(text.substr(0, end));
-  if (number.front() == '.') number.insert(number.begin(), '0');
+  // from_chars takes no leading point; give it a 0 before it.
+  std::string_view number = text.substr(0, end);
+  std::string withZero;
+  if (number.front() == '.') number = withZero = "0" + std::string(number);
   UnsignedNumber parsed{end};
   const auto result = std::from_chars(number.data(), number.data() + number.size(), parsed.value);
   parsed.fits = result.ec == std::errc();
-  if (!parsed.fits) parsed.value = 0;
+  if (!parsed.fits) {
+    // Out of range: a number of at least one unit is too large, a smaller one too small.
+    const std::string_view exponent =
+        end > mantissaEnd ? text.substr(mantissaEnd + 1, end - mantissaEnd - 1) : "";
+    parsed.tooLarge = LeadingPowerOfTen(text.substr(0, mantissaEnd), exponent) >= 0;
+    parsed.value = 0;
+  }
   return parsed;
 }
 
 }  // namespace
 
-double ReadLeadingNumber(std::string_view text) {
+double ReadLeadingNumber(std::string_view text, double tooLarge) {
+  if (text.find_first_of(" \t\n") == std::string_view::npos)
+    return ReadNumberAfterBlanks(text, tooLarge);
   std::string packed;
   packed.reserve(text.size());
   for (char c : text)
     if (c != ' ' && c != '\t' && c != '\n') packed += c;
-  return ReadNumberAfterBlanks(packed);
+  return ReadNumberAfterBlanks(packed, tooLarge);
 }
 
-double ReadNumberAfterBlanks(std::string_view text) {
+double ReadNumberAfterBlanks(std::string_view text, double tooLarge) {
   std::string_view rest = text.substr(std::min(text.find_first_not_of(' '), text.size()));
   bool negative = false;
   if (!rest.empty() && (rest.front() == '+' || rest.front() == '-')) {
     negative = rest.front() == '-';
     rest.remove_prefix(1);
   }
-  // Too small a value reads as 0; too large a one is no usable amount and reads as 0 too.
-  const double value = ParseUnsigned(rest).value;
+  // Too small a value reads as 0.
+  const UnsignedNumber number = ParseUnsigned(rest);
+  const double value = number.tooLarge ? tooLarge : number.value;
   return negative ? -value : value;
 }
 

@@ -9,13 +9,15 @@ namespace qm {
 
 // The number a text begins with. Blanks, tabs and line feeds are skipped wherever they stand;
 // an optional sign, digits, at most one full stop and an optional exponent (E or e, optional
-// sign, digits) make up the number. A text that does not begin with a number gives 0.
-double ReadLeadingNumber(std::string_view text);
+// sign, digits) make up the number. A text that does not begin with a number gives 0, and so
+// does a number too small for a double; one too large for a double gives tooLarge with the
+// number's sign (0 unless the caller must tell it from a true 0).
+double ReadLeadingNumber(std::string_view text, double tooLarge = 0);
 
 // The number at the start of a text after its leading blanks: the longest leading part that
 // forms a number (the same form as above), so a blank inside it ends it and "0 .5" gives 0.
-// A text that does not begin with a number gives 0.
-double ReadNumberAfterBlanks(std::string_view text);
+// A text that does not begin with a number gives 0; a number beyond a double as above.
+double ReadNumberAfterBlanks(std::string_view text, double tooLarge = 0);
 
 // The shortest decimal text of a value with at most 15 significant digits: no trailing zeros,
 // "0" before the point between -1 and 1, "-" before a negative value ("2.5", "0.819461", "-1",

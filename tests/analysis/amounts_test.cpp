@@ -1,6 +1,8 @@
 #include "analysis/amounts.h"
 
 #include <clocale>
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -63,12 +65,41 @@ TEST(Amounts, AFigureThatPassesTheNumericTestIsReadAsTheNumberItShows) {
       {"euros after the number", "2.5 \xE2\x82\xAC", "\xE2\x82\xAC", true, 2.5},
       {"euros before the number", "\xE2\x82\xAC" "2.5", "\xE2\x82\xAC", false, 0},
       {"dollars under a euro locale", "$2.5", "\xE2\x82\xAC", true, 2.5},
-      {"too large for a double", "1e400", "$", false, 0},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(IsNumeric(row.text, row.currency), row.numeric);
     EXPECT_EQ(GetAmount(row.text), row.amount);
+  }
+}
+
+// A number beyond the range of a double is no amount: it reads as NaN, which no value test of
+// the input checks fails, and it is not numeric, so the box gets its numeric message. A number
+// too small for a double reads as 0.
+TEST(Amounts, ANumberBeyondADoubleIsNoAmount) {
+  struct Case {
+    const char* name;
+    std::string text;
+    bool nan;
+    double amount;  // when it is a number
+  };
+  const std::vector<Case> cases = {
+      {"exponent", "1e999", true, 0},
+      {"negative", "-1e999", true, 0},
+      {"with dollars", "$1e400", true, 0},
+      {"309 digits fit", "1" + std::string(308, '0'), false, 1e308},
+      {"400 digits", std::string(400, '9'), true, 0},
+      {"too large after letters", "abc1e999", false, 0},
+      {"too small", "1e-999", false, 0},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    const double amount = GetAmount(row.text);
+    EXPECT_EQ(std::isnan(amount), row.nan);
+    if (!row.nan) {
+      EXPECT_EQ(amount, row.amount);
+    }
+    EXPECT_EQ(IsNumeric(row.text), !row.nan && row.amount != 0);
   }
 }
 

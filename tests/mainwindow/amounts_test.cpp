@@ -29,6 +29,45 @@ TEST(EvalExpression, AddsAndSubtractsTerms) {
   }
 }
 
+// Expressions as long as a box holds and far longer, with numbers and totals beyond a double.
+// The long ones show that the work grows with the length: a reading that went back over the
+// rest of the text for every term would take hours over the four million characters.
+TEST(EvalExpression, TakesLongTextsAndRefusesTotalsBeyondADouble) {
+  const std::string e308 = "1" + std::string(308, '0');  // 309 digits: 1E+308
+  const std::string tooLarge = "The result is too large.";
+  auto repeated = [](std::string_view term, size_t times) {
+    std::string text = "=";
+    for (size_t i = 0; i < times; ++i) text += term;
+    return text;
+  };
+  struct Row {
+    const char* name;
+    std::string text;
+    std::string value;
+  };
+  const std::vector<Row> rows = {
+      {"one term of 309 digits", "=" + e308, "1E+308"},
+      {"two of them", "=" + e308 + "+" + e308, tooLarge},
+      {"two of them taken away", "=-" + e308 + "-" + e308, tooLarge},
+      {"one added, one taken away", "=" + e308 + "-" + e308, "0"},
+      {"a number of 400 digits", "=" + std::string(400, '9'), tooLarge},
+      {"a number of 400 digits taken from itself", "=" + std::string(400, '9') + "-" +
+                                                          std::string(400, '9'), tooLarge},
+      {"a number too small for a double", "=0." + std::string(400, '0') + "1", "0"},
+      {"a full box of operators", repeated("+", 32766), "0"},
+      {"a full box of amounts", repeated("+12.5-2.5", 3640) + "+", "36400"},
+      {"a full box of one number", "=" + std::string(32766, '9'), tooLarge},
+      {"four million characters of amounts", repeated("+5", 2'000'000), "10000000"},
+      {"four million operators", repeated("-", 4'000'000), "0"},
+      {"a bad character after four million", repeated("+", 4'000'000) + "x",
+       "Only addition (+) and subtract (-) are supported"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(FrmMain::EvalExpression(row.text), row.value);
+  }
+}
+
 TEST(GetNumber, TakesTheLeadingRunOfDigitsAndFullStops) {
   EXPECT_EQ(FrmMain::GetNumber("1.5.2+3"), "1.5.2");
   EXPECT_EQ(FrmMain::GetNumber("+3"), "");
@@ -68,6 +107,27 @@ TEST_F(MainWindowTest, EnterEvaluatesTheBoxAndLeavesTheCaretAtTheEnd) {
     }
   }
   // A bad expression shows its box again when the box loses the focus; none is left.
+  box.SetText("");
+}
+
+// A total beyond a double never reaches the box: the problem box tells why, and the box keeps
+// its expression.
+TEST_F(MainWindowTest, ATotalTooLargeShowsTheProblemAndKeepsTheExpression) {
+  const std::string e308 = "1" + std::string(308, '0');
+  Start();
+  ClickOn(frmMain.lblNav(1));
+  TextBox& box = frmMain.txtNumber(2);
+  for (const std::string& text : {"=" + e308 + "+" + e308, "=" + std::string(400, '9')}) {
+    box.SetText(text);
+    box.setFocus();
+    dialogs.Clear();
+    dialogs.AnswerMessage(MsgResult::OK);
+    QTest::keyClick(&box, Qt::Key_Return);
+    EXPECT_EQ(box.Text(), text);
+    ExpectOneBox("Problem",
+                 "There was a problem processing your expression: \r\n\r\nThe result is too large.",
+                 MsgIcon::Information);
+  }
   box.SetText("");
 }
 

@@ -30,6 +30,46 @@ TEST(ReadLeadingNumber, ReadsTheNumberATextBeginsWith) {
   }
 }
 
+// A number beyond a double reads as 0 when it is too small, and as what the caller asks for
+// when it is too large, so that a caller can tell it from a true 0.
+TEST(ReadLeadingNumber, TellsANumberTooLargeForADoubleFromZero) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const std::string digits309 = "1" + std::string(308, '0');
+  const std::string digits400 = "9" + std::string(399, '9');
+  struct Case {
+    const char* name;
+    std::string text;
+    double value;  // with infinity for too large
+  };
+  const std::vector<Case> cases = {
+      {"exponent beyond", "1e999", inf},
+      {"negative", "-1e999", -inf},
+      {"after blanks and sign", " - 2E+400abc", -inf},
+      {"309 digits fit", digits309, 1e308},
+      {"400 digits", digits400, inf},
+      {"400 digits with a point after them", digits400 + ".5", inf},
+      {"the largest double", "1.7976931348623157e308", 1.7976931348623157e308},
+      {"just beyond the largest double", "1.7976931348623159e308", inf},
+      {"digits brought back into range", digits400 + "e-300", 1e100},
+      {"an exponent beyond a billion", "1e99999999999999999999", inf},
+      {"too small", "1e-999", 0},
+      {"too small in digits", "0." + std::string(400, '0') + "1", 0},
+      {"too small after many digits", digits400 + "e-999", 0},
+      {"an exponent below minus a billion", "5e-99999999999999999999", 0},
+      {"zeros are 0 whatever the exponent", "0.000e999", 0},
+      {"the smallest double", "4.9e-324", 4.9e-324},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(ReadLeadingNumber(row.text, inf), row.value);
+    // Without a value for too large, a number too large reads as 0.
+    EXPECT_EQ(ReadLeadingNumber(row.text), std::isinf(row.value) ? 0 : row.value);
+  }
+  EXPECT_TRUE(std::isnan(ReadLeadingNumber("1e400", std::nan(""))));
+  EXPECT_EQ(ReadNumberAfterBlanks("  -1e400", inf), -inf);
+  EXPECT_EQ(ReadNumberAfterBlanks("  -1e400"), 0);
+}
+
 TEST(FormatNumber, WritesTheShortestDecimalTextWithFifteenDigits) {
   struct Case {
     const char* name;
