@@ -1,6 +1,9 @@
 #include "analysis/analysis_run.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "analysis/equity_table.h"
 #include "analysis/range_equity.h"
@@ -132,6 +135,64 @@ double CallEV(double equity, double pot, double call) { return equity * (pot + c
 
 double RaiseEV(double share, double equity, double pot, double call, double shove) {
   return share * (equity * (pot + call + 2 * shove) - (call + shove)) + (1 - share) * pot;
+}
+
+double GetPotOdds(double pot, double call) { return pot / call; }
+
+double GetBreakEven(double odds) { return 1 / (odds + 1); }
+
+double GetROI(double ev, double call) { return ev / call; }
+
+namespace {
+
+// The EV of a Preflop Raise class mixes its EV when called and the pot by the calling share;
+// the mix stays within the larger of the two but for the rounding of its products and their
+// sum, well within this margin.
+constexpr double kMixRounding = 1 + 0x1p-50;
+
+bool IsFinitePercent(double fraction) { return std::isfinite(fraction * 100); }
+
+// The largest in size of the mode's amounts; the earlier box on a tie.
+RunAmount LargestAmount(std::int32_t mode, double pot, double call, double shove) {
+  RunAmount largest = RunAmount::kPot;
+  double size = std::fabs(pot);
+  if (std::fabs(call) > size) largest = RunAmount::kCall, size = std::fabs(call);
+  if (mode == kPreflopRaise && std::fabs(shove) > size) largest = RunAmount::kShove;
+  return largest;
+}
+
+}  // namespace
+
+RunAmount FindAmountOutOfRange(std::int32_t mode, double pot, double call, double shove) {
+  if (mode != kPreflopCall && mode != kPreflopRaise) return RunAmount::kNone;
+  // The EV of a class lies between its values at the extremes: equity 0 and 1 and, in Preflop
+  // Raise, calling share 0 and 1, and the equity of a class he never calls (share 0).
+  std::vector<double> evs;
+  if (mode == kPreflopCall) {
+    evs = {CallEV(0, pot, call), CallEV(1, pot, call)};
+  } else {
+    evs = {RaiseEV(0, kNoEquity, pot, call, shove)};
+    for (const double share : {0.0, 1.0})
+      for (const double equity : {0.0, 1.0})
+        evs.push_back(RaiseEV(share, equity, pot, call, shove));
+  }
+  bool finite = true;
+  double largest = 0;
+  for (const double ev : evs) {
+    finite = finite && std::isfinite(ev);
+    largest = std::max(largest, std::fabs(ev));
+  }
+  if (mode == kPreflopRaise) largest *= kMixRounding;
+  if (!finite || !std::isfinite(largest)) return LargestAmount(mode, pot, call, shove);
+
+  // The figures divided by the amount to call; one below 1 makes them larger.
+  bool divided = call == 0 || IsFinitePercent(GetROI(largest, call));
+  if (mode == kPreflopCall) {
+    const double odds = GetPotOdds(pot, call);
+    divided = divided && std::isfinite(odds) && IsFinitePercent(GetBreakEven(odds));
+  }
+  if (divided) return RunAmount::kNone;
+  return std::fabs(call) < 1 ? RunAmount::kCall : LargestAmount(mode, pot, call, shove);
 }
 
 RunOutcome RunAnalysis(CalcInfo& LastCalc, const bool& calculating, const RunHooks& hooks) {

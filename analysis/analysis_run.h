@@ -67,6 +67,26 @@ double CallEV(double equity, double pot, double call);
 // player wins the pot. The sums are formed as written.
 double RaiseEV(double share, double equity, double pot, double call, double shove);
 
+// The pot odds of a call: the pot over the amount to call.
+double GetPotOdds(double pot, double call);
+
+// The share of the final pot that a call at these odds needs to break even: 1 / (odds + 1).
+double GetBreakEven(double odds);
+
+// The return on the amount called: the EV over it.
+double GetROI(double ev, double call);
+
+// An amount box of a run's inputs.
+enum class RunAmount { kNone, kPot, kCall, kShove };
+
+// Whether every figure of a run of the mode with these amounts is a finite number, whatever
+// equity and calling share a class gets: its EV (and the sums in it), its ROI as the hover box
+// shows it, in percent, and in Preflop Call the pot odds and break-even. kNone when all are.
+// Otherwise the amount to blame: the largest of the mode's amounts (the earlier box on a tie)
+// when an EV is beyond a double; when only a figure divided by the amount to call is, that
+// amount if it is below 1, since dividing by it made the figure larger, else the largest.
+RunAmount FindAmountOutOfRange(std::int32_t mode, double pot, double call, double shove);
+
 // Runs the analysis of LastCalc.Mode on the range names and texts in LastCalc. A range text
 // that is empty is read from its file and handed back into LastCalc. Writes
 // LastCalc.DroppedHands at the last class of a Preflop Raise run and no other field.

@@ -176,7 +176,7 @@ void FrmMain::ShowSummary(const std::string& Results, const CalcInfo& Calc) {
   std::string handInfo, results, title = "ALL IN Grid";
   bool legend = true;
   if (Calc.Mode == kPreflopCall) {
-    const double odds = Calc.Pot / Calc.CallAmount;
+    const double odds = GetPotOdds(Calc.Pot, Calc.CallAmount);
     const std::string oddsText = Rounded(odds, 2);
     handInfo = "Pot Size: " + pot + " | Call Amount: " + call + " | Odds: " + oddsText + ":1" +
                std::string(kCRLF) + "His Range: " + abbr;
@@ -184,7 +184,7 @@ void FrmMain::ShowSummary(const std::string& Results, const CalcInfo& Calc) {
         "If you call with all of the hands in green you will profit in the long run. You should "
         "fold everything else." +
         std::string(kCRLF) + std::string(kCRLF) + "Since you are getting " + oddsText +
-        ":1 odds, you need " + Rounded(1 / (odds + 1) * 100, 2) +
+        ":1 odds, you need " + Rounded(GetBreakEven(odds) * 100, 2) +
         "% equity in order to call." + std::string(kCRLF) + std::string(kCRLF) + profitable;
   } else if (Calc.Mode == kPreflopRaise) {
     handInfo = "Pot Size: " + pot + " | Call Amount: " + call +

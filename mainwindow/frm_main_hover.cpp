@@ -59,7 +59,7 @@ void FrmMain::lblCards_MouseMove(int Index, int, int, double, double) {
     lblHov_Eq.SetCaption(equity == -1 ? "N/A" : Percent(equity, 2));
     lblHov_EV.SetCaption((ev > 0 ? "+" : "") + FormatNumber(RoundHalfEven(ev, 8)));
     lblHov_ROI.SetCaption(LastCalc.CallAmount == 0 ? "N/A"
-                                                    : Percent(ev / LastCalc.CallAmount, 1));
+                                                   : Percent(GetROI(ev, LastCalc.CallAmount), 1));
     lblHov_Advice.SetCaption(ev < 0    ? "You should FOLD"
                              : ev == 0 ? "FOLD or ALL IN"
                                        : "You should go ALL IN");

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "analysis/amounts.h"
+#include "analysis/analysis_run.h"
 #include "hands/combos.h"
 #include "platform/dialogs.h"
 
@@ -11,11 +12,29 @@ namespace qm {
 
 namespace {
 
+struct Message {
+  std::string_view title;
+  std::string_view text;
+};
+
+// The numeric messages of the amount boxes; they also refuse amounts whose run would give
+// figures beyond a double.
+constexpr Message kCallPotNotNumeric{"Pot Size Error",
+                                     "The pot size contains non-numeric characters"};
+constexpr Message kCallCallNotNumeric{"Call Size Error",
+                                      "The call size contains non-numeric characters"};
+constexpr Message kRaisePotNotNumeric{"Pot Size", "The pot size contains non-numeric characters"};
+constexpr Message kRaiseCallNotNumeric{"Call Size", "The call size contains illegal characters"};
+constexpr Message kRaiseShoveNotNumeric{
+    "Shove Size", "The amount your opponent must call when you shove contains illegal characters."};
+
 // Shows the check's box; the result is false, for the caller to return.
 bool Fail(std::string_view title, std::string_view text) {
   MsgBox(text, MsgButtons::OKOnly, MsgIcon::Exclamation, title);
   return false;
 }
+
+bool Fail(const Message& message) { return Fail(message.title, message.text); }
 
 // The weight sum of a range from its file, without card removal.
 double RangeWeight(const std::string& name) {
@@ -43,11 +62,13 @@ bool ValidateCallInputs(const InputControls& frm) {
   if (GetAmount(frm, 0) <= 0) return Fail("Pot Size Error", "The pot size must be greater than zero.");
   if (GetAmount(frm, 1) <= 0)
     return Fail("Call Size Error", "The amount to call must be greater than zero.");
-  if (!IsNumericBox(frm, 0))
-    return Fail("Pot Size Error", "The pot size contains non-numeric characters");
-  if (!IsNumericBox(frm, 1))
-    return Fail("Call Size Error", "The call size contains non-numeric characters");
-  return true;
+  if (!IsNumericBox(frm, 0)) return Fail(kCallPotNotNumeric);
+  if (!IsNumericBox(frm, 1)) return Fail(kCallCallNotNumeric);
+  switch (FindAmountOutOfRange(kPreflopCall, GetAmount(frm, 0), GetAmount(frm, 1), 0)) {
+    case RunAmount::kNone: return true;
+    case RunAmount::kCall: return Fail(kCallCallNotNumeric);
+    default: return Fail(kCallPotNotNumeric);
+  }
 }
 
 bool ValidateRaiseInputs(const InputControls& frm) {
@@ -61,14 +82,16 @@ bool ValidateRaiseInputs(const InputControls& frm) {
     return Fail("Call Amount", "The amount you must call cannot be a negative number.");
   if (GetAmount(frm, 4) <= 0)
     return Fail("Shove Size", "The amount your opponent must call must be greater than zero.");
-  if (!IsNumericBox(frm, 2))
-    return Fail("Pot Size", "The pot size contains non-numeric characters");
-  if (!frm.txtNumber(3).Text().empty() && !IsNumericBox(frm, 3))
-    return Fail("Call Size", "The call size contains illegal characters");
-  if (!IsNumericBox(frm, 4))
-    return Fail("Shove Size",
-                "The amount your opponent must call when you shove contains illegal characters.");
-  return true;
+  if (!IsNumericBox(frm, 2)) return Fail(kRaisePotNotNumeric);
+  if (!frm.txtNumber(3).Text().empty() && !IsNumericBox(frm, 3)) return Fail(kRaiseCallNotNumeric);
+  if (!IsNumericBox(frm, 4)) return Fail(kRaiseShoveNotNumeric);
+  switch (FindAmountOutOfRange(kPreflopRaise, GetAmount(frm, 2), GetAmount(frm, 3),
+                               GetAmount(frm, 4))) {
+    case RunAmount::kNone: return true;
+    case RunAmount::kCall: return Fail(kRaiseCallNotNumeric);
+    case RunAmount::kShove: return Fail(kRaiseShoveNotNumeric);
+    default: return Fail(kRaisePotNotNumeric);
+  }
 }
 
 bool ValidateEquityInputs(const InputControls& frm) {

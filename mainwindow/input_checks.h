@@ -19,9 +19,11 @@ double GetAmount(const InputControls& frm, int Index);
 
 // "Preflop Call": a range with hands in cmboRanges(0), then pot txtNumber(0) above the call
 // txtNumber(1), both above 0 and both typed as numbers. True when every check passed.
+// Last, amounts whose run would give figures beyond a double get the numeric message of the
+// box to blame (FindAmountOutOfRange).
 bool ValidateCallInputs(const InputControls& frm);
 // "Preflop Raise": both ranges chosen (their files are not read), then pot, call and the
-// opponent's call in txtNumber(2..4).
+// opponent's call in txtNumber(2..4), and as last check the figures of the run as above.
 bool ValidateRaiseInputs(const InputControls& frm);
 // "Equity Only": a range with hands in cmboRanges(3).
 bool ValidateEquityInputs(const InputControls& frm);

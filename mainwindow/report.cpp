@@ -31,7 +31,7 @@ std::string Fixed(double value, int decimals) {
 }
 
 std::optional<double> PotOdds(const CalcInfo& LastCalc) {
-  const double odds = LastCalc.Pot / LastCalc.CallAmount;
+  const double odds = GetPotOdds(LastCalc.Pot, LastCalc.CallAmount);
   if (!std::isfinite(odds) || odds + 1 == 0) return std::nullopt;
   return odds;
 }

@@ -57,7 +57,7 @@ void WriteCall(ReportSink& box, const CalcInfo& LastCalc, std::string_view produ
              -1);
   const std::optional<double> odds = PotOdds(LastCalc);
   const std::string oddsText = odds ? Rounded(*odds, 2) + ":1" : std::string(kNotAvailable);
-  const std::string bep = odds ? Rounded(1 / (*odds + 1), 2) : std::string(kNotAvailable);
+  const std::string bep = odds ? Rounded(GetBreakEven(*odds), 2) : std::string(kNotAvailable);
   AddRtfLine(box, ColorTag("GRAY") + "(Pot Odds: " + oddsText + ", BEP: " + bep + ")[/COLOR]", -1);
   AddRtfLine(box, "Villain Range: " + GetRangeAbbr(LastCalc.RangeText) + std::string(kCrLf), -1);
   WriteProfitableHands(box, LastCalc);

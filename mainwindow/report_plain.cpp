@@ -73,7 +73,8 @@ void WriteCall(PlainWriter& out, const CalcInfo& LastCalc) {
   out.Title("Details");
   const std::optional<double> odds = PotOdds(LastCalc);
   out.Body("Pot Odds: " + (odds ? Rounded(*odds, 3) + " : 1" : std::string(kNotAvailable)));
-  out.Body("BEP: " + (odds ? Rounded(1 / (*odds + 1) * 100, 2) + "%" : std::string(kNotAvailable)));
+  out.Body("BEP: " +
+           (odds ? Rounded(GetBreakEven(*odds) * 100, 2) + "%" : std::string(kNotAvailable)));
   out.Body(kCrLf);
   out.Title("Calculations");
   out.Body("Hand\tCombs\tEquity\tEV      \tFormula");

@@ -1,6 +1,8 @@
 #include "analysis/analysis_run.h"
 
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -103,6 +105,76 @@ TEST(EVFormulas, WorkedExamples) {
   EXPECT_DOUBLE_EQ(RaiseEV(0.25, 0.45, 30, 10, 100), 22);
   // The opponent never calls: the player wins the pot.
   EXPECT_EQ(RaiseEV(0, -1, 30, 10, 100), 30);
+}
+
+// Which amount takes a figure of the run beyond a double: the largest amount when an EV is,
+// the amount to call when a figure divided by it is and it is below 1.
+TEST(FindAmountOutOfRange, BlamesTheAmountThatTakesAFigureBeyondADouble) {
+  constexpr double kMax = std::numeric_limits<double>::max();
+  struct Case {
+    const char* name;
+    std::int32_t mode;
+    double pot, call, shove;
+    RunAmount blamed;
+  };
+  const std::vector<Case> cases = {
+      {"call, usual amounts", kPreflopCall, 100, 50, 0, RunAmount::kNone},
+      {"call, pot and call whose sum is beyond", kPreflopCall, 1.7e308, 1e308, 0, RunAmount::kPot},
+      {"call, large but within", kPreflopCall, 1e308, 1e307, 0, RunAmount::kNone},
+      {"call, the largest pot", kPreflopCall, kMax, 1, 0, RunAmount::kPot},
+      {"call, odds beyond", kPreflopCall, 1e300, 1e-10, 0, RunAmount::kCall},
+      {"call, ROI in percent beyond", kPreflopCall, 1e307, 0.5, 0, RunAmount::kCall},
+      {"call, ROI in percent within", kPreflopCall, 5e305, 0.5, 0, RunAmount::kNone},
+      {"raise, usual amounts", kPreflopRaise, 30, 10, 100, RunAmount::kNone},
+      {"raise, huge shove", kPreflopRaise, 100, 0, 1e308, RunAmount::kShove},
+      {"raise, huge call and shove alike", kPreflopRaise, 100, 1e308, 1e308, RunAmount::kCall},
+      {"raise, final pot within but a class he never calls beyond", kPreflopRaise, 1e308, 0,
+       3.5e307, RunAmount::kPot},
+      {"raise, large but within", kPreflopRaise, 1e308, 0, 1e307, RunAmount::kNone},
+      {"raise, pot within rounding of the largest double", kPreflopRaise, kMax, 0, 1,
+       RunAmount::kPot},
+      {"raise, ROI of a tiny call", kPreflopRaise, 1e300, 1e-10, 1, RunAmount::kCall},
+      {"raise, no call, no ROI", kPreflopRaise, 1e300, 0, 1, RunAmount::kNone},
+      {"raise, ROI in percent beyond with a call of 1", kPreflopRaise, 1e307, 1, 1e307,
+       RunAmount::kPot},
+      {"equity only reads no amount", kEquityOnly, kMax, kMax, kMax, RunAmount::kNone},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(FindAmountOutOfRange(row.mode, row.pot, row.call, row.shove), row.blamed);
+  }
+}
+
+// Amounts that pass are as large as a run can take: every figure of its classes, against
+// ranges he always calls with, sometimes calls with or never calls with, is a number.
+TEST_F(AnalysisRunTest, AmountsThatPassGiveFiniteFigures) {
+  const std::string tight = RangeOf({{"AA", 1}, {"KK", 1}, {"AKs", 0.5}});
+  struct Case {
+    const char* name;
+    CalcInfo info;
+    std::vector<double> amounts;
+  };
+  const std::vector<Case> cases = {
+      {"call", OneRange(kPreflopCall, UniformRange(1)), {1e308, 1e307, 0, 0, 0}},
+      {"raise, some calls", Raise(UniformRange(1), tight), {0, 0, 1e308, 0, 1e307}},
+      {"raise, calls at half weight", Raise(UniformRange(0.5), tight), {0, 0, 1e308, 1e307, 1e307}},
+      {"raise, never calls", Raise(tight, RangeOf({{"72o", 1}})), {0, 0, 1e308, 0, 1e307}},
+  };
+  for (Case row : cases) {
+    SCOPED_TRACE(row.name);
+    const std::vector<double>& a = row.amounts;
+    const bool call = row.info.Mode == kPreflopCall;
+    ASSERT_EQ(FindAmountOutOfRange(row.info.Mode, call ? a[0] : a[2], call ? a[1] : a[3], a[4]),
+              RunAmount::kNone);
+    const RunOutcome outcome = Run(row.info, row.amounts);
+    for (const ClassFigures& f : outcome.figures) {
+      ASSERT_TRUE(std::isfinite(f.ev));
+      const double callAmount = call ? a[1] : a[3];
+      if (callAmount != 0) {
+        ASSERT_TRUE(std::isfinite(GetROI(f.ev, callAmount) * 100));
+      }
+    }
+  }
 }
 
 TEST_F(AnalysisRunTest, PreflopCallRatesEveryClassAgainstTheRange) {

@@ -186,6 +186,82 @@ TEST_F(CalculateTest, RaiseChecksReportTheFirstFailingInput) {
   ExpectChecks(1, rows);
 }
 
+// Amounts beyond the range of a double, or whose run would give figures beyond it (an EV, the
+// pot odds, the ROI the hover box shows as a percentage), are refused with the numeric message
+// of a box: the largest amount's when an EV is too large, the call's when a figure divided by
+// the call is. No run starts.
+TEST_F(CalculateTest, CallChecksRefuseAmountsWhoseFiguresAreBeyondADouble) {
+  const std::vector<CheckRow> rows = {
+      {"pot beyond a double", {{0, "1e999"}, {1, "10"}}, {{0, "Tight"}}, "Pot Size Error",
+       "The pot size contains non-numeric characters"},
+      {"call beyond a double", {{0, "100"}, {1, "1e999"}}, {{0, "Tight"}}, "Call Size Error",
+       "The call size contains non-numeric characters"},
+      {"call beyond a double below zero", {{0, "100"}, {1, "-1e999"}}, {{0, "Tight"}},
+       "Call Size Error", "The call size contains non-numeric characters"},
+      {"pot and call whose sum is beyond a double", {{0, "1.7e308"}, {1, "1e308"}},
+       {{0, "Tight"}}, "Pot Size Error", "The pot size contains non-numeric characters"},
+      {"odds beyond a double", {{0, "1e300"}, {1, "1e-10"}}, {{0, "Tight"}}, "Call Size Error",
+       "The call size contains non-numeric characters"},
+      {"ROI in percent beyond a double", {{0, "1e307"}, {1, "0.5"}}, {{0, "Tight"}},
+       "Call Size Error", "The call size contains non-numeric characters"},
+  };
+  ExpectChecks(0, rows);
+}
+
+TEST_F(CalculateTest, RaiseChecksRefuseAmountsWhoseFiguresAreBeyondADouble) {
+  const std::vector<std::pair<int, std::string>> ranges = {{1, "Tight"}, {2, "Tight"}};
+  const std::vector<CheckRow> rows = {
+      {"pot beyond a double below zero", {{2, "-1e999"}, {3, "0"}, {4, "20"}}, ranges,
+       "Pot Size", "The pot size contains non-numeric characters"},
+      {"opponent's call beyond a double", {{2, "10"}, {3, "0"}, {4, "1e999"}}, ranges,
+       "Shove Size",
+       "The amount your opponent must call when you shove contains illegal characters."},
+      {"final pot beyond a double by a huge shove", {{2, "100"}, {3, "0"}, {4, "1e308"}},
+       ranges, "Shove Size",
+       "The amount your opponent must call when you shove contains illegal characters."},
+      {"final pot beyond a double by a huge call", {{2, "100"}, {3, "1e308"}, {4, "1e308"}},
+       ranges, "Call Size", "The call size contains illegal characters"},
+      {"EV of a class he never calls beyond a double", {{2, "1e308"}, {3, "0"}, {4, "3.5e307"}},
+       {{1, "Tight"}, {2, "Nothing"}}, "Pot Size",
+       "The pot size contains non-numeric characters"},
+      {"pot within rounding of the largest double", {{2, "1.7976931348623157e308"}, {3, "0"},
+       {4, "1"}}, ranges, "Pot Size", "The pot size contains non-numeric characters"},
+      {"ROI of a tiny call beyond a double", {{2, "1e300"}, {3, "1e-10"}, {4, "1"}}, ranges,
+       "Call Size", "The call size contains illegal characters"},
+  };
+  ExpectChecks(1, rows);
+}
+
+// Amounts as large as the figures allow still run, and every figure of the run is a number.
+TEST_F(CalculateTest, LargeAmountsWithinRangeRunWithFiniteFigures) {
+  struct Row {
+    const char* name;
+    int button;
+    std::vector<std::pair<int, std::string>> amounts;
+    std::vector<std::pair<int, std::string>> ranges;
+  };
+  const std::vector<Row> rows = {
+      {"Preflop Call", 0, {{0, "1e307"}, {1, "1e306"}}, {{0, "Wide"}}},
+      {"Preflop Raise", 1, {{2, "1e307"}, {3, "1e306"}, {4, "1e307"}}, {{1, "Tight"}, {2, "Wide"}}},
+      {"Preflop Raise against a range that never calls", 1,
+       {{2, "1e307"}, {3, "0"}, {4, "1e307"}}, {{1, "Tight"}, {2, "Nothing"}}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ClickOn(frmMain.lblNav(row.button));
+    SetAmounts(row.amounts);
+    for (const auto& [index, name] : row.ranges) Choose(index, name);
+    Calculate(row.button);
+    ExpectCompletedRun(row.button + 1);
+    // A figure beyond a double would be written as inf or nan.
+    for (const std::string& text : {frmMain.LastCalc.Results, frmMain.txtHandInfo.Text(),
+                                    frmMain.lblResults.Caption()}) {
+      EXPECT_EQ(text.find("inf"), std::string::npos) << text;
+      EXPECT_EQ(text.find("nan"), std::string::npos) << text;
+    }
+  }
+}
+
 TEST_F(CalculateTest, EquityChecksReportTheFirstFailingInput) {
   const std::vector<CheckRow> rows = {
       {"no range", {}, {}, "Select Range", "Please select a range for your opponent."},
