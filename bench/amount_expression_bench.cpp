@@ -18,42 +18,27 @@ std::string Expression(std::string_view term, std::int64_t length) {
   return text;
 }
 
-void EvaluateExpressions(benchmark::State& state, std::string_view term) {
+void BM_EvalExpression(benchmark::State& state, std::string_view term) {
   const std::string text = Expression(term, state.range(0));
   for (auto _ : state) benchmark::DoNotOptimize(FrmMain::EvalExpression(text));
   state.SetComplexityN(state.range(0));
   state.SetBytesProcessed(state.iterations() * state.range(0));
 }
 
+// Texts of 4 KB to 1 MB; the fit must be linear.
+void OverLengths(benchmark::internal::Benchmark* benchmark) {
+  benchmark->RangeMultiplier(4)
+      ->Range(1 << 12, 1 << 20)
+      ->Unit(benchmark::kMicrosecond)
+      ->Complexity(benchmark::oN);
+}
+
 // Only operators: every term is empty, the most terms a text can have.
-void BM_EvalExpressionOfOperators(benchmark::State& state) {
-  EvaluateExpressions(state, "+");
-}
-BENCHMARK(BM_EvalExpressionOfOperators)
-    ->RangeMultiplier(4)
-    ->Range(1 << 12, 1 << 20)
-    ->Unit(benchmark::kMicrosecond)
-    ->Complexity(benchmark::oN);
-
+BENCHMARK_CAPTURE(BM_EvalExpression, Operators, "+")->Apply(OverLengths);
 // Short amounts added and taken away.
-void BM_EvalExpressionOfAmounts(benchmark::State& state) {
-  EvaluateExpressions(state, "+12.5-3");
-}
-BENCHMARK(BM_EvalExpressionOfAmounts)
-    ->RangeMultiplier(4)
-    ->Range(1 << 12, 1 << 20)
-    ->Unit(benchmark::kMicrosecond)
-    ->Complexity(benchmark::oN);
-
+BENCHMARK_CAPTURE(BM_EvalExpression, Amounts, "+12.5-3")->Apply(OverLengths);
 // One number as long as the text.
-void BM_EvalExpressionOfOneLongNumber(benchmark::State& state) {
-  EvaluateExpressions(state, "9");
-}
-BENCHMARK(BM_EvalExpressionOfOneLongNumber)
-    ->RangeMultiplier(4)
-    ->Range(1 << 12, 1 << 20)
-    ->Unit(benchmark::kMicrosecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK_CAPTURE(BM_EvalExpression, OneLongNumber, "9")->Apply(OverLengths);
 
 }  // namespace
 }  // namespace qm
