@@ -166,12 +166,39 @@ TEST_F(IniTest, WriteChangesOneLineAndKeepsEveryOtherAsItWas) {
        "[M]\r\nK=v  \r\n"},
       {"keeps a byte order mark", "\xEF\xBB\xBF[M]\nK=1\n", "M", "K", "2",
        "\xEF\xBB\xBF[M]\nK=2\n"},
+      {"replaces a value in a file of lone CRs", "[Main]\rLeft=1\rTop=2\r", "Main", "Left", "9",
+       "[Main]\rLeft=9\rTop=2\r"},
+      {"adds a section to a file of lone CRs in its line ends", "[Main]\rLeft=1", "Upgrade", "Auto",
+       "1", "[Main]\rLeft=1\r[Upgrade]\rAuto=1\r"},
+      {"keeps mixed line ends as they were", "[A]\r\nK=1\r[B]\nK=2\n\r[C]\rK=3", "B", "K", "7",
+       "[A]\r\nK=1\r[B]\nK=7\n\r[C]\rK=3"},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.name);
     WriteFile(row.before);
     EXPECT_TRUE(WritePrivateProfileString(row.section, row.key, row.value, ini));
     EXPECT_EQ(FileText(), row.after);
+  }
+}
+
+TEST_F(IniTest, CrLfLfAndALoneCrAllEndALine) {
+  struct Case {
+    const char* name;
+    std::string_view lineEnd;
+  };
+  const std::vector<Case> cases = {
+      {"CR LF", "\r\n"}, {"LF", "\n"}, {"lone CR", "\r"}, {"LF CR", "\n\r"}};
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    std::string text;
+    for (const std::string_view line :
+         {"; settings", "[Main]", "Left=1230", "Top=600", "", "[Values]", "0=$12.50"})
+      text += std::string(line) + std::string(row.lineEnd);
+    WriteFile(text);
+    EXPECT_EQ(Read("Main", "Left"), "1230");
+    EXPECT_EQ(Read("Main", "Top"), "600");
+    EXPECT_EQ(Read("Values", "0"), "$12.50");
+    EXPECT_EQ(Read("Main", "0", "none"), "none") << "each key is in its own section";
   }
 }
 
