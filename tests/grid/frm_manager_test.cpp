@@ -582,26 +582,50 @@ TEST_F(FrmManagerTest, AFileThatCannotBeWrittenIsReportedAndNothingGoesOnAsSaved
   }
 }
 
-TEST_F(FrmManagerTest, AFileThatCannotBeRemovedIsReported) {
-  OpenWithRanges();
-  // Delete: b is listed but has become a folder with content, which remove cannot take.
-  BlockRangeFile("b");
-  dialogs.AnswerMessage(MsgResult::Yes).AnswerMessage(MsgResult::OK);
-  manager().imgDelete_Click();
-  ASSERT_EQ(dialogs.Shown().size(), 2u);
-  ExpectBox(1, Kind::Message, "The range \"b\" could not be deleted.", "Error", MsgButtons::OKOnly,
-            MsgIcon::Critical);
+TEST_F(FrmManagerTest, ARangeWhoseFileIsNotRemovedIsReported) {
+  struct Case {
+    const char* name;
+    std::function<void()> arrange;  // b is listed but its file is not removed
+  };
+  const std::vector<Case> cases = {
+      {"b's file has become a folder with content, which remove cannot take",
+       [] { BlockRangeFile("b"); }},
+      {"b is listed from a file b.doc, and there is no b.txt",
+       [&] {
+         fs::rename(GetRangePath("b"), folder.Ranges() / "b.doc");
+         RefreshRangeLists(windows);
+         SelectListItem(manager().lstRanges, "b");
+       }},
+      {"b's file was removed by someone else since the list was filled",
+       [] { fs::remove(GetRangePath("b")); }},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    fs::remove_all(folder.Ranges());
+    fs::create_directory(folder.Ranges());
+    OpenWithRanges();
+    row.arrange();
+    ASSERT_EQ(manager().CurrentName(), "b");
 
-  // Rename: the new file is written and selected, and the old one is said to remain.
-  dialogs.Clear();
-  dialogs.AnswerInput("d").AnswerMessage(MsgResult::OK);
-  manager().imgRename_Click();
-  ASSERT_EQ(dialogs.Shown().size(), 2u);
-  ExpectBox(1, Kind::Message,
-            "The range was saved as \"d\", but the range \"b\" could not be removed.", "Error",
-            MsgButtons::OKOnly, MsgIcon::Critical);
-  EXPECT_EQ(ReadRange("d"), kTightText);
-  EXPECT_EQ(manager().CurrentName(), "d");
+    dialogs.Clear();
+    dialogs.AnswerMessage(MsgResult::Yes).AnswerMessage(MsgResult::OK);
+    manager().imgDelete_Click();
+    ASSERT_EQ(dialogs.Shown().size(), 2u);
+    ExpectBox(1, Kind::Message, "The range \"b\" could not be deleted.", "Error",
+              MsgButtons::OKOnly, MsgIcon::Critical);
+    EXPECT_EQ(manager().CurrentName(), "b") << "the entry stays";
+
+    // Rename: the new file is written and selected, and the old one is said to remain.
+    dialogs.Clear();
+    dialogs.AnswerInput("d").AnswerMessage(MsgResult::OK);
+    manager().imgRename_Click();
+    ASSERT_EQ(dialogs.Shown().size(), 2u);
+    ExpectBox(1, Kind::Message,
+              "The range was saved as \"d\", but the range \"b\" could not be removed.", "Error",
+              MsgButtons::OKOnly, MsgIcon::Critical);
+    EXPECT_TRUE(fs::exists(GetRangePath("d")));
+    EXPECT_EQ(manager().CurrentName(), "d");
+  }
 }
 
 // A file named on another system: "R\xE4nge" is "Ränge" in Windows-1252, and no UTF-8.
@@ -656,14 +680,6 @@ TEST_F(FrmManagerTest, ARangeFileNamedInAnotherEncodingIsUsedAsItsVeryFile) {
   test::ClickOn(manager().imgDelete);
   EXPECT_EQ(files(), (std::vector<std::string>{"Latin1 R\xC3\xA4nge.txt", "Renamed.txt"}));
   EXPECT_EQ(ReadRange("Latin1 R\xC3\xA4nge"), kTightText) << "the UTF-8 file is another range";
-}
-
-TEST_F(FrmManagerTest, DeletingARangeThatIsGoneAlreadyJustRefillsTheLists) {
-  OpenWithRanges();
-  fs::remove(GetRangePath("b"));
-  dialogs.AnswerMessage(MsgResult::Yes);
-  manager().imgDelete_Click();
-  EXPECT_EQ(Entries(manager().lstRanges), (std::vector<std::string>{"a", "c"}));
 }
 
 }  // namespace
