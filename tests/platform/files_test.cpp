@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <csignal>
 #include <fstream>
 #include <random>
@@ -13,12 +14,40 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/long_names.h"
 #include "tests/support/temp_program_folder.h"
 
 namespace qm {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The names of everything in a folder, sorted.
+std::vector<std::string> EntriesOf(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Writes far more than the file size limit lets through to path, in a child process that the
+// limit's signal ends in the middle of the write, as a crash would; the old file stays and
+// the temporary file is left behind. Run in a child, as the limit holds for the process.
+void CutOffWrite(const fs::path& path) {
+  const pid_t child = ::fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    ::signal(SIGXFSZ, SIG_DFL);
+    const rlimit limit{4096, 4096};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    WriteWholeFile(path, std::string(64 * 1024, 'x'));
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the write was not cut off";
+}
 
 class FilesTest : public testing::Test {
  protected:
@@ -83,21 +112,7 @@ TEST_F(FilesTest, FailedWriteLeavesTheOldFileWholeAndNoLitter) {
 
 TEST_F(FilesTest, AWriteCutOffByACrashLeavesTheOldFileAndNothingListed) {
   ASSERT_TRUE(WriteWholeFile(At(".tight.txt"), "old content"));
-  // The process dies in the middle of the write: the file size limit is reached and its
-  // signal ends the process, as a crash would. Run in a child, as the limit holds for the
-  // process.
-  const pid_t child = ::fork();
-  ASSERT_NE(child, -1);
-  if (child == 0) {
-    ::signal(SIGXFSZ, SIG_DFL);
-    const rlimit limit{4096, 4096};
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-    WriteWholeFile(At(".tight.txt"), std::string(64 * 1024, 'x'));
-    ::_exit(0);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status)) << "the write was not cut off";
+  ASSERT_NO_FATAL_FAILURE(CutOffWrite(At(".tight.txt")));
   EXPECT_EQ(ReadWholeFile(At(".tight.txt")), "old content");
 
   std::vector<std::string> left;
@@ -106,6 +121,102 @@ TEST_F(FilesTest, AWriteCutOffByACrashLeavesTheOldFileAndNothingListed) {
   ASSERT_EQ(left.size(), 2u) << "the half-written temporary file is still there";
   EXPECT_EQ(ListFolderFiles(folder.Path()), std::vector<std::string>{".tight.txt"})
       << "but it is never listed";
+}
+
+// The temporary file of a write is ".~" and letters or digits, as long as the target's name
+// but no shorter than 5 and no longer than 16 bytes: so a target whose name the file system
+// takes can always have its temporary file beside it.
+TEST_F(FilesTest, TheTemporaryFileIsNeverLongerThanItsTargetAndNeverListed) {
+  struct Case {
+    std::string name;
+    std::string target;
+    size_t tempLength;
+  };
+  const size_t longest = test::LongestFileName(folder.Path());
+  const std::vector<Case> cases = {
+      {"a name of one byte", "a", 5},
+      {"a range file of one letter", "a.txt", 5},
+      {"a range file", "Tight.txt", 9},
+      {"the settings file", "settings.ini", 12},
+      {"a name of 16 bytes", "Tight range .txt", 16},
+      {"a longer name", "A tight range for the big blind.txt", 16},
+      {"the longest name", test::NameOfBytes("a", longest, ".txt"), 16},
+      {"the longest name in three-byte characters",
+       test::NameOfBytes("\xE2\x82\xAC", longest, ".txt"), 16},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    const fs::path sub = At("sub");
+    fs::remove_all(sub);
+    ASSERT_TRUE(fs::create_directory(sub));
+    ASSERT_TRUE(WriteWholeFile(sub / row.target, "old content"));
+    ASSERT_NO_FATAL_FAILURE(CutOffWrite(sub / row.target));
+    EXPECT_EQ(ReadWholeFile(sub / row.target), "old content");
+
+    std::vector<std::string> left = EntriesOf(sub);
+    std::erase(left, row.target);
+    ASSERT_EQ(left.size(), 1u) << "the half-written temporary file is left";
+    const std::string& temp = left[0];
+    EXPECT_EQ(temp.size(), row.tempLength) << temp;
+    EXPECT_TRUE(temp.starts_with(".~")) << temp;
+    EXPECT_TRUE(std::all_of(temp.begin() + 2, temp.end(), [](char c) {
+      return std::isalnum(static_cast<unsigned char>(c));
+    })) << temp;
+    EXPECT_EQ(ListFolderFiles(sub), std::vector<std::string>{row.target});
+  }
+}
+
+TEST_F(FilesTest, ListingHidesTheTemporaryFilesOfWritesAndNothingElse) {
+  const std::vector<std::string> hidden = {
+      ".~abc",             // the shortest
+      ".~a1B2c3D4e5F6g7",  // the longest
+      ".~Tight",
+      ".~writing-a1B2c3",  // left behind by a crash of an earlier version
+  };
+  const std::vector<std::string> listed = {
+      ".~ab",               // too short to be one
+      ".~a1B2c3D4e5F6g7h",  // too long
+      ".~abc.txt",          // a range file
+      ".~ab-cd",
+      "~abcde",
+      "a.~abc",
+      ".~writing-a1B2c",
+      ".~writing-a1B2c3d",
+      ".~writing-a1B2c3.txt",
+  };
+  for (const auto& names : {hidden, listed})
+    for (const std::string& name : names) std::ofstream(At(name)).close();
+  std::vector<std::string> expected = listed;
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(ListFolderFiles(folder.Path()), expected);
+}
+
+TEST_F(FilesTest, WritesFilesWhoseNamesAreAsLongAsTheFileSystemTakes) {
+  struct Case {
+    std::string name;
+    std::string unit;  // the character the file name is made of
+  };
+  const std::vector<Case> cases = {
+      {"ASCII", "a"},
+      {"two-byte characters", "\xC3\xA4"},
+      {"three-byte characters", "\xE2\x82\xAC"},
+      {"four-byte characters", "\xF0\x9F\x82\xA1"},
+  };
+  const size_t longest = test::LongestFileName(folder.Path());
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    const std::string name = test::NameOfBytes(row.unit, longest, ".txt");
+    ASSERT_EQ(name.size(), longest);
+    EXPECT_TRUE(WriteWholeFile(At(name), "first"));
+    EXPECT_TRUE(WriteWholeFile(At(name), "second")) << "a rewrite, beside the old file";
+    EXPECT_EQ(ReadWholeFile(At(name)), "second");
+    const std::string tooLong = test::NameOfBytes(row.unit, longest + 1, ".txt");
+    EXPECT_FALSE(WriteWholeFile(At(tooLong), "x")) << "a name the file system refuses";
+  }
+  std::vector<std::string> expected;
+  for (const Case& row : cases) expected.push_back(test::NameOfBytes(row.unit, longest, ".txt"));
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(ListFolderFiles(folder.Path()), expected) << "and nothing else is left";
 }
 
 TEST_F(FilesTest, FileNamesAsTextLeadBackToTheirFiles) {
