@@ -142,15 +142,28 @@ std::string ReadWholeFile(const fs::path& path) {
 bool WriteWholeFile(const fs::path& path, std::string_view bytes) {
   std::error_code error;
   if (path.filename().empty() || fs::is_directory(path, error)) return false;
+  // A file that is there already is replaced only when the user may write it (a read-only
+  // file stays as it is), and the new one keeps its permission bits and, where the user may
+  // give it so, its owner and group. A new file gets the permissions of any new file.
+  struct stat target {};
+  const bool exists = ::stat(path.c_str(), &target) == 0;
+  if (!exists && errno != ENOENT) return false;
+  if (exists && ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return false;
+  mode_t mode = target.st_mode & 07777;
+  if (!exists) {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
   // The temporary file lies in the target's folder, so the rename never crosses file systems.
   std::string temp;
   const int fd = CreateWritingFile(path, temp);
   if (fd < 0) return false;
   bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  // The temporary file is created private to its owner; give it the permissions of a new file.
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  ok = ::fchmod(fd, 0666 & ~mask) == 0 && ok;
+  // A change of owner clears the set-user-ID and set-group-ID bits, so it comes first.
+  if (exists && ::fchown(fd, target.st_uid, target.st_gid) != 0)
+    static_cast<void>(::fchown(fd, static_cast<uid_t>(-1), target.st_gid));
+  ok = ::fchmod(fd, mode) == 0 && ok;
   ok = ::close(fd) == 0 && ok;
   if (ok) ok = ::rename(temp.c_str(), path.c_str()) == 0;
   if (!ok) ::unlink(temp.c_str());

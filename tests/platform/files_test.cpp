@@ -10,17 +10,35 @@
 #include <csignal>
 #include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "tests/support/long_names.h"
+#include "tests/support/ordinary_user.h"
 #include "tests/support/temp_program_folder.h"
 
 namespace qm {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The permission bits of a file, written in octal as chmod takes them; "missing" when there is
+// no file.
+std::string ModeOf(const fs::path& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return "missing";
+  std::ostringstream text;
+  text << std::oct << (info.st_mode & 07777);
+  return text.str();
+}
+
+std::string Octal(mode_t mode) {
+  std::ostringstream text;
+  text << std::oct << mode;
+  return text.str();
+}
 
 // The names of everything in a folder, sorted.
 std::vector<std::string> EntriesOf(const fs::path& folder) {
@@ -249,12 +267,105 @@ TEST_F(FilesTest, FileNamesAsTextLeadBackToTheirFiles) {
 }
 
 TEST_F(FilesTest, NewFilesGetTheUsualPermissions) {
-  ASSERT_TRUE(WriteWholeFile(At("perm.txt"), "x"));
+  const mode_t previous = ::umask(0);
+  for (const mode_t mask : {mode_t{022}, mode_t{077}, mode_t{002}, mode_t{0}}) {
+    SCOPED_TRACE("umask " + Octal(mask));
+    ::umask(mask);
+    const fs::path path = At("new " + Octal(mask) + ".txt");
+    const bool written = WriteWholeFile(path, "x");
+    ::umask(previous);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(ModeOf(path), Octal(0666 & ~mask));
+  }
+  ::umask(previous);
+}
+
+TEST_F(FilesTest, ARewrittenFileKeepsItsPermissionBits) {
+  struct Case {
+    std::string name;
+    mode_t mode;
+    bool asRootOnly;  // a mode that stops any other user from writing
+  };
+  const std::vector<Case> cases = {
+      {"private to its owner", 0600, false},
+      {"readable by its group", 0640, false},
+      {"readable by all", 0644, false},
+      {"writable by its group", 0664, false},
+      {"writable by all, whatever the umask", 0666, false},
+      {"executable", 0755, false},
+      {"with the set-group-ID bit", 02664, false},
+      {"read-only, rewritten by root", 0444, true},
+  };
+  for (const Case& row : cases) {
+    if (row.asRootOnly && !test::RunsAsRoot()) continue;
+    SCOPED_TRACE(row.name);
+    const fs::path path = At(row.name + ".txt");
+    ASSERT_TRUE(WriteWholeFile(path, "old content"));
+    ASSERT_EQ(::chmod(path.c_str(), row.mode), 0);
+    ASSERT_EQ(ModeOf(path), Octal(row.mode));
+    ASSERT_TRUE(WriteWholeFile(path, "new content"));
+    EXPECT_EQ(ReadWholeFile(path), "new content");
+    EXPECT_EQ(ModeOf(path), Octal(row.mode));
+  }
+}
+
+TEST_F(FilesTest, AFileOfAnotherUserRewrittenByRootKeepsItsOwner) {
+  if (!test::RunsAsRoot()) GTEST_SKIP() << "only root may write a file of another user";
+  ASSERT_TRUE(WriteWholeFile(At("theirs.txt"), "old content"));
+  ASSERT_EQ(::chown(At("theirs.txt").c_str(), test::kNobodyId, test::kNobodyId), 0);
+  ASSERT_EQ(::chmod(At("theirs.txt").c_str(), 02640), 0);
+  ASSERT_TRUE(WriteWholeFile(At("theirs.txt"), "new content"));
   struct stat info {};
-  ASSERT_EQ(::stat(At("perm.txt").c_str(), &info), 0);
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask);
+  ASSERT_EQ(::stat(At("theirs.txt").c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, test::kNobodyId);
+  EXPECT_EQ(info.st_gid, test::kNobodyId);
+  EXPECT_EQ(ModeOf(At("theirs.txt")), "2640") << "the owner is given before the mode";
+}
+
+TEST_F(FilesTest, AFileTheUserCannotWriteIsNotReplaced) {
+  struct Case {
+    std::string name;
+    mode_t mode;
+    bool ownFile;   // false: the file belongs to another user (root)
+    bool replaced;  // whether the user may write it
+  };
+  const std::vector<Case> cases = {
+      {"read-only", 0444, true, false},
+      {"readable by its owner only", 0400, true, false},
+      {"writable by its owner, who is someone else", 0644, false, false},
+      {"writable by its group, which is someone else's", 0664, false, false},
+      {"writable by its owner", 0644, true, true},
+      {"writable by its owner only", 0600, true, true},
+      {"someone else's, writable by all", 0666, false, true},
+  };
+  // As root, the files of the user are given to nobody and the others stay root's; as any
+  // other user, a file of someone else cannot be made.
+  std::vector<Case> rows;
+  for (const Case& row : cases)
+    if (row.ownFile || test::RunsAsRoot()) rows.push_back(row);
+  test::GiveToOrdinaryUser(folder.Path());
+  for (const Case& row : rows) {
+    ASSERT_TRUE(WriteWholeFile(At(row.name + ".txt"), "old content"));
+    if (row.ownFile) test::GiveToOrdinaryUser(At(row.name + ".txt"));
+    ASSERT_EQ(::chmod(At(row.name + ".txt").c_str(), row.mode), 0);
+  }
+  std::vector<bool> written;
+  {
+    test::AsOrdinaryUser user(folder.Path());
+    if (!user.Active()) GTEST_SKIP() << "the tests cannot run as an ordinary user";
+    for (const Case& row : rows) written.push_back(WriteWholeFile(row.name + ".txt", "new"));
+  }
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const Case& row = rows[i];
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(written[i], row.replaced);
+    EXPECT_EQ(ReadWholeFile(At(row.name + ".txt")), row.replaced ? "new" : "old content");
+    EXPECT_EQ(ModeOf(At(row.name + ".txt")), Octal(row.mode));
+  }
+  std::vector<std::string> expected = {"Ranges"};
+  for (const Case& row : rows) expected.push_back(row.name + ".txt");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(EntriesOf(folder.Path()), expected) << "no temporary file is left";
 }
 
 TEST_F(FilesTest, ProgramFolderFollowsTheOverride) {
