@@ -68,20 +68,9 @@ class LongRangeNamesTest : public test::RangeWindowsTest {
 };
 
 TEST_F(LongRangeNamesTest, ANameWhoseFileTheFileSystemTakesIsSavedAndListed) {
-  struct Case {
-    std::string name;
-    std::string unit;  // the character the range name is made of
-  };
-  const std::vector<Case> cases = {
-      {"ASCII", "a"},
-      {"two-byte characters", "\xC3\xA4"},
-      {"three-byte characters", "\xE2\x82\xAC"},
-      {"four-byte characters", "\xF0\x9F\x82\xA1"},
-      {"mixed", "x\xC3\xA4\xE2\x82\xAC\xF0\x9F\x82\xA1 "},
-  };
   const size_t longest = test::LongestFileName(folder.Ranges());
   for (const Way& way : Ways()) {
-    for (const Case& row : cases) {
+    for (const test::NameCharacter& row : test::NameCharacters()) {
       SCOPED_TRACE(way.name + ", " + row.name);
       StartAfresh();
       // The longest name: its file "<name>.txt" has as many bytes as the file system takes.

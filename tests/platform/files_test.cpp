@@ -210,18 +210,8 @@ TEST_F(FilesTest, ListingHidesTheTemporaryFilesOfWritesAndNothingElse) {
 }
 
 TEST_F(FilesTest, WritesFilesWhoseNamesAreAsLongAsTheFileSystemTakes) {
-  struct Case {
-    std::string name;
-    std::string unit;  // the character the file name is made of
-  };
-  const std::vector<Case> cases = {
-      {"ASCII", "a"},
-      {"two-byte characters", "\xC3\xA4"},
-      {"three-byte characters", "\xE2\x82\xAC"},
-      {"four-byte characters", "\xF0\x9F\x82\xA1"},
-  };
   const size_t longest = test::LongestFileName(folder.Path());
-  for (const Case& row : cases) {
+  for (const test::NameCharacter& row : test::NameCharacters()) {
     SCOPED_TRACE(row.name);
     const std::string name = test::NameOfBytes(row.unit, longest, ".txt");
     ASSERT_EQ(name.size(), longest);
@@ -232,7 +222,8 @@ TEST_F(FilesTest, WritesFilesWhoseNamesAreAsLongAsTheFileSystemTakes) {
     EXPECT_FALSE(WriteWholeFile(At(tooLong), "x")) << "a name the file system refuses";
   }
   std::vector<std::string> expected;
-  for (const Case& row : cases) expected.push_back(test::NameOfBytes(row.unit, longest, ".txt"));
+  for (const test::NameCharacter& row : test::NameCharacters())
+    expected.push_back(test::NameOfBytes(row.unit, longest, ".txt"));
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(ListFolderFiles(folder.Path()), expected) << "and nothing else is left";
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qm::test {
 
@@ -23,6 +24,21 @@ inline std::string NameOfBytes(std::string_view unit, size_t bytes, std::string_
   name.resize(bytes - ending.size(), 'a');
   name += ending;
   return name;
+}
+
+// The characters that long names are made of in the tests, in UTF-8 of one to four bytes.
+struct NameCharacter {
+  std::string name;
+  std::string unit;  // one character, or a few of them
+};
+inline std::vector<NameCharacter> NameCharacters() {
+  return {
+      {"ASCII", "a"},
+      {"two-byte characters", "\xC3\xA4"},
+      {"three-byte characters", "\xE2\x82\xAC"},
+      {"four-byte characters", "\xF0\x9F\x82\xA1"},
+      {"mixed", "x\xC3\xA4\xE2\x82\xAC\xF0\x9F\x82\xA1 "},
+  };
 }
 
 }  // namespace qm::test
