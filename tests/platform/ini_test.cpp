@@ -2,6 +2,7 @@
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/files.h"
+#include "tests/support/ordinary_user.h"
 #include "tests/support/temp_program_folder.h"
 
 namespace qm {
@@ -265,6 +267,34 @@ TEST_F(IniTest, FailedWriteLeavesTheOldFileWhole) {
     names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"Ranges", "settings.ini"}));
+}
+
+// A write keeps the file's permissions: one that only its owner may read stays so, and one
+// that the user may not write is not written at all, and says so only by its result.
+TEST_F(IniTest, AWriteKeepsThePermissionsOfTheFile) {
+  const auto mode = [&] {
+    struct stat info {};
+    return ::stat(ini.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+  };
+  WriteFile(kWorkedFile);
+  ASSERT_EQ(::chmod(ini.c_str(), 0600), 0);
+  EXPECT_TRUE(WritePrivateProfileString("Main", "Left", "15", ini));
+  EXPECT_EQ(Read("Main", "Left"), "15");
+  EXPECT_EQ(mode(), 0600u) << "still private to its owner";
+
+  const std::string before = FileText();
+  test::GiveToOrdinaryUser(folder.Path());
+  test::GiveToOrdinaryUser(ini);
+  ASSERT_EQ(::chmod(ini.c_str(), 0444), 0);
+  bool written = true;
+  {
+    test::AsOrdinaryUser user(folder.Path());
+    if (!user.Active()) GTEST_SKIP() << "the tests cannot run as an ordinary user";
+    written = WritePrivateProfileString("Main", "Left", "30", "settings.ini");
+  }
+  EXPECT_FALSE(written) << "a read-only settings file was written";
+  EXPECT_EQ(FileText(), before);
+  EXPECT_EQ(mode(), 0444u);
 }
 
 }  // namespace
