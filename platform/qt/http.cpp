@@ -111,9 +111,14 @@ class ReplyReader {
     return found;
   }
 
-  // Moves up to left_ unread bytes into the body; true when left_ has come.
+  // Moves up to left_ unread bytes into the body; true when left_ has come. The body grows in
+  // place and never past the limit: its old and new storage are not held side by side.
   bool ReadBody() {
     const qsizetype size = std::min(left_, pending_.size() - at_);
+    const qsizetype needed = reply_.body.size() + size;
+    if (needed > reply_.body.capacity())
+      reply_.body.reserve(
+          std::clamp(2 * reply_.body.capacity(), needed, static_cast<qsizetype>(kMaxReplyBytes)));
     reply_.body += QByteArrayView(pending_).sliced(at_, size);
     at_ += size;
     left_ -= size;
