@@ -73,7 +73,7 @@ TEST(HttpGetTest, EveryFailureGivesTheEmptyText) {
     LocalHttpServer server;
     server.Reply("/page", row.response);
     EXPECT_EQ(HttpGet(server.Url("/page"), kGenerousTimeoutMs), "");
-    // Qt asks again after a reply it cannot read; each time the request arrived.
+    // The request arrived, and what came back was no good reply.
     EXPECT_GE(server.Requests().size(), 1u);
   }
 }
