@@ -55,11 +55,12 @@ Image& DesignCommand(QWidget* window, std::string_view name, CommandPicture pict
   return *image;
 }
 
-// Removes a range's file. A file that is gone already counts as removed.
+// Removes a range's file; true only when a file was removed. A listed range can be without
+// one: its file is named otherwise ("notes.doc" is listed as "notes"), or someone else removed
+// it since the list was filled.
 bool RemoveRangeFile(std::string_view name) {
   std::error_code error;
-  std::filesystem::remove(GetRangePath(name), error);
-  return !error;
+  return std::filesystem::remove(GetRangePath(name), error) && !error;
 }
 
 }  // namespace

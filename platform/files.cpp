@@ -1,10 +1,10 @@
 #include "platform/files.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,18 +14,54 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The temporary file of a write is named ".~writing-" and six letters or digits that mkstemp
-// chooses, whatever the target: the folder listing knows these names and never shows them, not
-// even one left behind by a crash. A file the program keeps never has such a name (a range
-// file's name ends in ".txt").
-constexpr std::string_view kWritingPrefix = ".~writing-";
-constexpr size_t kWritingUnique = 6;
+// The temporary file of a write is ".~" followed by letters and digits, as long as the
+// target's name but at least 5 and at most 16 bytes: never longer than the target's name (so
+// a name the file system takes always has room for its temporary file), and still unlikely
+// to be taken. The folder listing knows these names and never shows them, not even one left
+// behind by a crash. A file the program keeps never has such a name: a range file's name ends
+// in ".txt". Earlier versions named it ".~writing-" and six letters or digits; one of those
+// may still be left behind and is hidden too.
+constexpr std::string_view kWritingStart = ".~";
+constexpr size_t kWritingShortest = 5;
+constexpr size_t kWritingLongest = 16;
+constexpr std::string_view kOldWritingPrefix = ".~writing-";
+constexpr size_t kOldWritingUnique = 6;
+constexpr std::string_view kWritingLetters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+bool AllLettersOrDigits(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return kWritingLetters.find(c) != std::string_view::npos; });
+}
 
 bool IsWritingFile(std::string_view name) {
-  if (name.size() != kWritingPrefix.size() + kWritingUnique || !name.starts_with(kWritingPrefix))
-    return false;
-  return std::all_of(name.begin() + kWritingPrefix.size(), name.end(),
-                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+  if (name.size() == kOldWritingPrefix.size() + kOldWritingUnique &&
+      name.starts_with(kOldWritingPrefix))
+    return AllLettersOrDigits(name.substr(kOldWritingPrefix.size()));
+  return name.size() >= kWritingShortest && name.size() <= kWritingLongest &&
+         name.starts_with(kWritingStart) && AllLettersOrDigits(name.substr(kWritingStart.size()));
+}
+
+// A fresh name for the temporary file of a write to a file named target.
+std::string WritingFileName(std::string_view target) {
+  static std::random_device random;
+  const size_t length = std::clamp(target.size(), kWritingShortest, kWritingLongest);
+  std::string name(kWritingStart);
+  while (name.size() < length) name += kWritingLetters[random() % kWritingLetters.size()];
+  return name;
+}
+
+// Creates the temporary file of a write to path, private to its owner until it is complete;
+// -1 when it cannot be made.
+int CreateWritingFile(const fs::path& path, std::string& temp) {
+  // Another file of the name is someone else's: try fresh letters, a bounded number of times.
+  constexpr int kTries = 100;
+  for (int i = 0; i < kTries; ++i) {
+    temp = (path.parent_path() / WritingFileName(path.filename().string())).string();
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
 }
 
 constexpr std::string_view kHexDigits = "0123456789ABCDEF";
@@ -106,17 +142,28 @@ std::string ReadWholeFile(const fs::path& path) {
 bool WriteWholeFile(const fs::path& path, std::string_view bytes) {
   std::error_code error;
   if (path.filename().empty() || fs::is_directory(path, error)) return false;
+  // A file that is there already is replaced only when the user may write it (a read-only
+  // file stays as it is), and the new one keeps its permission bits and, where the user may
+  // give it so, its owner and group. A new file gets the permissions of any new file.
+  struct stat target {};
+  const bool exists = ::stat(path.c_str(), &target) == 0;
+  if (!exists && errno != ENOENT) return false;
+  if (exists && ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return false;
+  mode_t mode = target.st_mode & 07777;
+  if (!exists) {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
   // The temporary file lies in the target's folder, so the rename never crosses file systems.
-  std::string temp =
-      (path.parent_path() / (std::string(kWritingPrefix) + std::string(kWritingUnique, 'X')))
-          .string();
-  const int fd = ::mkstemp(temp.data());
+  std::string temp;
+  const int fd = CreateWritingFile(path, temp);
   if (fd < 0) return false;
   bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  // mkstemp creates the file private to its owner; give it the permissions of a new file.
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  ok = ::fchmod(fd, 0666 & ~mask) == 0 && ok;
+  // A change of owner clears the set-user-ID and set-group-ID bits, so it comes first.
+  if (exists && ::fchown(fd, target.st_uid, target.st_gid) != 0)
+    static_cast<void>(::fchown(fd, static_cast<uid_t>(-1), target.st_gid));
+  ok = ::fchmod(fd, mode) == 0 && ok;
   ok = ::close(fd) == 0 && ok;
   if (ok) ok = ::rename(temp.c_str(), path.c_str()) == 0;
   if (!ok) ::unlink(temp.c_str());

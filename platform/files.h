@@ -13,7 +13,9 @@ namespace qm {
 std::string ReadWholeFile(const std::filesystem::path& path);
 
 // Replaces the file's content with bytes: written to a temporary file in the same folder and
-// renamed over the target. Returns false, and leaves any old file untouched, on failure.
+// renamed over the target. Returns false, and leaves any old file untouched, on failure, and
+// also when the user may not write the old file (a read-only file stays as it is). A rewritten
+// file keeps its permission bits; a new one gets those of any new file (0666 less the umask).
 bool WriteWholeFile(const std::filesystem::path& path, std::string_view bytes);
 
 // The folder of the program file, where "Ranges", "Saved Grids" and "settings.ini" live.

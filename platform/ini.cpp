@@ -42,18 +42,19 @@ struct Line {
   std::string end;
 };
 
+// CR LF, LF and a lone CR each end a line.
 std::vector<Line> SplitLines(std::string_view content) {
   std::vector<Line> lines;
   while (!content.empty()) {
-    const size_t feed = content.find('\n');
-    if (feed == std::string_view::npos) {
+    const size_t textEnd = content.find_first_of("\r\n");
+    if (textEnd == std::string_view::npos) {
       lines.push_back({std::string(content), ""});
       break;
     }
-    const size_t textEnd = feed > 0 && content[feed - 1] == '\r' ? feed - 1 : feed;
-    lines.push_back({std::string(content.substr(0, textEnd)),
-                     std::string(content.substr(textEnd, feed + 1 - textEnd))});
-    content.remove_prefix(feed + 1);
+    const size_t endLength = content.substr(textEnd, 2) == "\r\n" ? 2 : 1;
+    lines.push_back(
+        {std::string(content.substr(0, textEnd)), std::string(content.substr(textEnd, endLength))});
+    content.remove_prefix(textEnd + endLength);
   }
   return lines;
 }

@@ -382,8 +382,10 @@ void ListBox::OnSelectionChanged() {
 
 QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index,
                                                               const QEvent* event) const {
+  // The user's input never takes the selection away, it only moves it: input on the blank
+  // part below the entries, or one that would deselect or toggle, changes nothing.
+  if (!index.isValid()) return QItemSelectionModel::NoUpdate;
   const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
-  // The user's input never takes the selection away, it only moves it.
   if (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
     return QItemSelectionModel::NoUpdate;
   return command;

@@ -6,6 +6,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -39,91 +40,181 @@ QByteArray RequestTarget(std::string_view url) {
   return target;
 }
 
-// A reply read so far: still coming, not HTTP, or whole.
+// As much as is taken from the socket at a time: all that the client holds of a reply beyond
+// what it has read of it.
+constexpr qint64 kReadChunk = 64 * 1024;
+
+// A reply read so far: still coming, not to be used (not HTTP, cut short, longer than
+// kMaxReplyBytes), or whole.
 struct Reply {
-  enum class State { Incomplete, Malformed, Complete };
+  enum class State { Incomplete, Failed, Complete };
   State state = State::Incomplete;
   int status = 0;
   QByteArray location;
   QByteArray body;
 };
 
-// The body of a chunked reply, once its last chunk and the empty line after it have come.
-std::optional<QByteArray> DecodeChunked(const QByteArray& data, qsizetype at, bool& malformed) {
-  QByteArray body;
-  for (;;) {
-    const qsizetype lineEnd = data.indexOf("\r\n", at);
-    if (lineEnd < 0) return std::nullopt;
-    bool ok = false;
-    const QByteArray sizeText = data.mid(at, lineEnd - at).split(';').front().trimmed();
-    const qsizetype size = sizeText.toLongLong(&ok, 16);
-    if (!ok || size < 0) {
-      malformed = true;
-      return std::nullopt;
-    }
-    at = lineEnd + 2;
-    if (size == 0) break;
-    if (data.size() < at + size + 2) return std::nullopt;
-    body += data.mid(at, size);
-    at += size + 2;
-  }
-  // Trailer lines, if any, end with an empty line.
-  for (;;) {
-    const qsizetype lineEnd = data.indexOf("\r\n", at);
-    if (lineEnd < 0) return std::nullopt;
-    if (lineEnd == at) return body;
-    at = lineEnd + 2;
-  }
-}
+// Reads one reply as its bytes come: the status line and the headers, then the body by its
+// length, by its chunks, or up to the close of the connection. What has come is read on from
+// where the last read stopped, never again from the start; of what has been read only the body
+// is kept; and a reply that grows past kMaxReplyBytes fails.
+class ReplyReader {
+ public:
+  const Reply& Result() const { return reply_; }
+  Reply TakeResult() { return std::move(reply_); }
 
-// Reads the status, the headers and the body; closed tells whether the server has ended the
-// connection, which ends a body that has neither a length nor chunks.
-Reply ReadReply(const QByteArray& data, bool closed) {
-  Reply reply;
-  const qsizetype headEnd = data.indexOf("\r\n\r\n");
-  if (headEnd < 0) {
-    if (closed) reply.state = Reply::State::Malformed;
-    return reply;
+  // Takes the next bytes from the server.
+  void Read(const QByteArray& bytes) {
+    if (reply_.state != Reply::State::Incomplete) return;
+    // Bytes past the limit are not taken: unless the reply is whole without them, it fails.
+    const qsizetype room = static_cast<qsizetype>(kMaxReplyBytes) - taken_;
+    const bool tooLong = bytes.size() > room;
+    if (tooLong)
+      pending_ += QByteArrayView(bytes).first(room);
+    else
+      pending_ += bytes;
+    taken_ += std::min(bytes.size(), room);
+    Advance();
+    if (tooLong && reply_.state == Reply::State::Incomplete) Fail();
+    // What has been read is dropped: only the start of a line still coming is kept.
+    if (at_ == pending_.size())
+      pending_.clear();
+    else
+      pending_.remove(0, at_);
+    searched_ = std::max<qsizetype>(searched_ - at_, 0);
+    at_ = 0;
   }
-  const QList<QByteArray> lines = data.left(headEnd).split('\n');
-  const QList<QByteArray> statusLine = lines.front().trimmed().split(' ');
-  bool ok = false;
-  if (statusLine.size() >= 2) reply.status = statusLine[1].toInt(&ok);
-  if (!lines.front().startsWith("HTTP/") || !ok) {
-    reply.state = Reply::State::Malformed;
-    return reply;
+
+  // The server has closed the connection, which ends a body that has neither a length nor
+  // chunks; any other reply that is not whole has been cut short.
+  void Close() {
+    if (reply_.state != Reply::State::Incomplete) return;
+    if (part_ == Part::BodyToClose)
+      reply_.state = Reply::State::Complete;
+    else
+      Fail();
   }
-  std::optional<qsizetype> length;
-  bool chunked = false;
-  for (qsizetype i = 1; i < lines.size(); ++i) {
-    const qsizetype colon = lines[i].indexOf(':');
-    if (colon < 0) continue;
-    const QByteArray name = lines[i].left(colon).trimmed().toLower();
-    const QByteArray value = lines[i].mid(colon + 1).trimmed();
-    if (name == "content-length") length = value.toLongLong();
-    if (name == "transfer-encoding") chunked = value.toLower().contains("chunked");
-    if (name == "location") reply.location = value;
+
+ private:
+  enum class Part { Head, BodyToClose, BodyOfLength, ChunkSize, ChunkData, ChunkEnd, Trailer };
+
+  void Fail() {
+    reply_ = Reply{};
+    reply_.state = Reply::State::Failed;
   }
-  const qsizetype bodyStart = headEnd + 4;
-  if (chunked) {
-    bool malformed = false;
-    std::optional<QByteArray> body = DecodeChunked(data, bodyStart, malformed);
-    if (body) reply.body = std::move(*body);
-    reply.state = body                  ? Reply::State::Complete
-                  : malformed || closed ? Reply::State::Malformed
-                                        : Reply::State::Incomplete;
-  } else if (length) {
-    const bool whole = data.size() - bodyStart >= *length;
-    if (whole) reply.body = data.mid(bodyStart, *length);
-    reply.state = whole    ? Reply::State::Complete
-                  : closed ? Reply::State::Malformed
-                           : Reply::State::Incomplete;
-  } else if (closed) {
-    reply.body = data.mid(bodyStart);
-    reply.state = Reply::State::Complete;
+
+  // Where what next occurs in the unread bytes, or -1 while it has not come. The bytes already
+  // searched in vain are not searched again.
+  qsizetype Find(QByteArrayView what) {
+    const qsizetype found = pending_.indexOf(what, std::max(at_, searched_));
+    searched_ = found >= 0 ? found : std::max(at_, pending_.size() - what.size() + 1);
+    return found;
   }
-  return reply;
-}
+
+  // Moves up to left_ unread bytes into the body; true when left_ has come. The body grows in
+  // place and never past the limit: its old and new storage are not held side by side.
+  bool ReadBody() {
+    const qsizetype size = std::min(left_, pending_.size() - at_);
+    const qsizetype needed = reply_.body.size() + size;
+    if (needed > reply_.body.capacity())
+      reply_.body.reserve(
+          std::clamp(2 * reply_.body.capacity(), needed, static_cast<qsizetype>(kMaxReplyBytes)));
+    reply_.body += QByteArrayView(pending_).sliced(at_, size);
+    at_ += size;
+    left_ -= size;
+    return left_ == 0;
+  }
+
+  void Advance() {
+    while (reply_.state == Reply::State::Incomplete) {
+      switch (part_) {
+        case Part::Head: {
+          const qsizetype end = Find("\r\n\r\n");
+          if (end < 0) return;
+          const QByteArray head = pending_.sliced(at_, end - at_);
+          at_ = end + 4;
+          ReadHead(head);
+          break;
+        }
+        case Part::BodyToClose:
+          left_ = pending_.size() - at_;
+          ReadBody();
+          return;
+        case Part::BodyOfLength:
+          if (ReadBody()) reply_.state = Reply::State::Complete;
+          return;
+        case Part::ChunkSize: {
+          const qsizetype end = Find("\r\n");
+          if (end < 0) return;
+          bool ok = false;
+          left_ = pending_.sliced(at_, end - at_).split(';').front().trimmed().toLongLong(&ok, 16);
+          if (!ok || left_ < 0) return Fail();
+          at_ = end + 2;
+          part_ = left_ == 0 ? Part::Trailer : Part::ChunkData;
+          break;
+        }
+        case Part::ChunkData:
+          if (!ReadBody()) return;
+          part_ = Part::ChunkEnd;
+          break;
+        case Part::ChunkEnd:
+          // The CR LF after a chunk's data.
+          if (pending_.size() - at_ < 2) return;
+          at_ += 2;
+          part_ = Part::ChunkSize;
+          break;
+        case Part::Trailer: {
+          // Trailer lines, if any, end with an empty line.
+          const qsizetype end = Find("\r\n");
+          if (end < 0) return;
+          if (end == at_) reply_.state = Reply::State::Complete;
+          at_ = end + 2;
+          break;
+        }
+      }
+    }
+  }
+
+  // The status line and the headers; they decide how the body is read.
+  void ReadHead(const QByteArray& head) {
+    const QList<QByteArray> lines = head.split('\n');
+    const QList<QByteArray> statusLine = lines.front().trimmed().split(' ');
+    bool ok = false;
+    if (statusLine.size() >= 2) reply_.status = statusLine[1].toInt(&ok);
+    if (!lines.front().startsWith("HTTP/") || !ok) return Fail();
+    std::optional<qsizetype> length;
+    bool chunked = false;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+      const qsizetype colon = lines[i].indexOf(':');
+      if (colon < 0) continue;
+      const QByteArray name = lines[i].left(colon).trimmed().toLower();
+      const QByteArray value = lines[i].mid(colon + 1).trimmed();
+      if (name == "content-length") length = value.toLongLong();
+      if (name == "transfer-encoding") chunked = value.toLower().contains("chunked");
+      if (name == "location") reply_.location = value;
+    }
+    if (chunked) {
+      part_ = Part::ChunkSize;
+    } else if (length) {
+      // A body that cannot fit is refused before any of it is read.
+      if (*length < 0 || *length > static_cast<qsizetype>(kMaxReplyBytes)) return Fail();
+      left_ = *length;
+      reply_.body.reserve(left_);
+      part_ = Part::BodyOfLength;
+      if (left_ == 0) reply_.state = Reply::State::Complete;
+    } else {
+      part_ = Part::BodyToClose;
+    }
+  }
+
+  Reply reply_;
+  Part part_ = Part::Head;
+  QByteArray pending_;  // bytes come and not yet read, from at_ on
+  qsizetype at_ = 0;
+  qsizetype searched_ = 0;  // where in pending_ the search for a line's end goes on
+  qsizetype left_ = 0;      // bytes of the body or of the chunk still to come
+  qsizetype taken_ = 0;     // bytes of the reply so far
+};
 
 // One GET of url, answered in full before the deadline, or no reply.
 std::optional<Reply> Exchange(std::string_view url, const QDeadlineTimer& deadline) {
@@ -144,19 +235,25 @@ std::optional<Reply> Exchange(std::string_view url, const QDeadlineTimer& deadli
     QObject::connect(static_cast<QSslSocket*>(socket.get()), &QSslSocket::encrypted, send);
   else
     QObject::connect(socket.get(), &QTcpSocket::connected, send);
+  // The socket holds no more than one read of the reply at a time: the rest waits in the
+  // system, which slows the server down to the pace of reading.
+  socket->setReadBufferSize(kReadChunk);
   QEventLoop loop;
-  QByteArray data;
-  Reply reply;
-  bool closed = false;
+  ReplyReader reader;
+  const auto done = [&reader] { return reader.Result().state != Reply::State::Incomplete; };
   auto read = [&] {
-    data += socket->readAll();
-    reply = ReadReply(data, closed);
-    if (reply.state != Reply::State::Incomplete) loop.quit();
+    while (!done()) {
+      const QByteArray bytes = socket->read(kReadChunk);
+      if (bytes.isEmpty()) break;
+      reader.Read(bytes);
+    }
+    if (done()) loop.quit();
   };
   QObject::connect(socket.get(), &QTcpSocket::readyRead, &loop, read);
   QObject::connect(socket.get(), &QTcpSocket::disconnected, &loop, [&] {
-    closed = true;
     read();
+    reader.Close();
+    loop.quit();
   });
   QObject::connect(socket.get(), &QTcpSocket::errorOccurred, &loop,
                    [&](QAbstractSocket::SocketError error) {
@@ -176,8 +273,8 @@ std::optional<Reply> Exchange(std::string_view url, const QDeadlineTimer& deadli
 
   socket->disconnect();
   socket->abort();
-  if (reply.state != Reply::State::Complete) return std::nullopt;
-  return reply;
+  if (reader.Result().state != Reply::State::Complete) return std::nullopt;
+  return reader.TakeResult();
 }
 
 }  // namespace

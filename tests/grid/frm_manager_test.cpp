@@ -1,6 +1,8 @@
 // The range manager: its design, choosing and editing a range, the commands New, Save,
 // Save As, Rename and Delete with their boxes, OK and the close box, and what it does when a
 // range file cannot be written or removed.
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -14,6 +16,7 @@
 #include "platform/files.h"
 #include "platform/qt/twips.h"
 #include "tests/grid/range_windows_fixture.h"
+#include "tests/support/ordinary_user.h"
 
 namespace qm {
 namespace {
@@ -582,26 +585,103 @@ TEST_F(FrmManagerTest, AFileThatCannotBeWrittenIsReportedAndNothingGoesOnAsSaved
   }
 }
 
-TEST_F(FrmManagerTest, AFileThatCannotBeRemovedIsReported) {
-  OpenWithRanges();
-  // Delete: b is listed but has become a folder with content, which remove cannot take.
-  BlockRangeFile("b");
-  dialogs.AnswerMessage(MsgResult::Yes).AnswerMessage(MsgResult::OK);
-  manager().imgDelete_Click();
-  ASSERT_EQ(dialogs.Shown().size(), 2u);
-  ExpectBox(1, Kind::Message, "The range \"b\" could not be deleted.", "Error", MsgButtons::OKOnly,
-            MsgIcon::Critical);
+// Save as an ordinary user would: a range file the user may not write is reported and left
+// as it was, and one the user may write keeps its permissions.
+TEST_F(FrmManagerTest, SaveKeepsThePermissionsOfTheRangeFile) {
+  struct Case {
+    std::string name;
+    mode_t mode;
+    bool saved;
+  };
+  const std::vector<Case> cases = {
+      {"read-only", 0444, false},
+      {"private to its owner", 0600, true},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    fs::remove_all(folder.Ranges());
+    fs::create_directory(folder.Ranges());
+    OpenWithRanges();
+    test::GiveToOrdinaryUser(folder.Path());
+    test::GiveToOrdinaryUser(folder.Ranges());
+    for (const char* name : {"a", "b", "c"}) test::GiveToOrdinaryUser(GetRangePath(name));
+    ASSERT_EQ(::chmod(GetRangePath("b").c_str(), row.mode), 0);
+    ClickCell("22");
+    const std::string edited = GridText();
+    dialogs.Clear();
+    {
+      test::AsOrdinaryUser user(folder.Path());
+      if (!user.Active()) GTEST_SKIP() << "the tests cannot run as an ordinary user";
+      dialogs.AnswerMessage(MsgResult::OK);
+      test::ClickOn(manager().imgSave);
+    }
 
-  // Rename: the new file is written and selected, and the old one is said to remain.
-  dialogs.Clear();
-  dialogs.AnswerInput("d").AnswerMessage(MsgResult::OK);
-  manager().imgRename_Click();
-  ASSERT_EQ(dialogs.Shown().size(), 2u);
-  ExpectBox(1, Kind::Message,
-            "The range was saved as \"d\", but the range \"b\" could not be removed.", "Error",
-            MsgButtons::OKOnly, MsgIcon::Critical);
-  EXPECT_EQ(ReadRange("d"), kTightText);
-  EXPECT_EQ(manager().CurrentName(), "d");
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    if (row.saved) {
+      ExpectBox(0, Kind::Message, test::SavedText("b"), kNoTitle, MsgButtons::OKOnly,
+                MsgIcon::Information);
+    } else {
+      ExpectBox(0, Kind::Message, test::NotSavedText("b"), "Error", MsgButtons::OKOnly,
+                MsgIcon::Critical);
+    }
+    EXPECT_EQ(ReadRange("b"), row.saved ? edited : kTightText);
+    EXPECT_EQ(GridText(), edited) << "the edits stay on the grid";
+    struct stat info {};
+    ASSERT_EQ(::stat(GetRangePath("b").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, row.mode) << std::oct << "in octal: " << (info.st_mode & 07777);
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder.Ranges()))
+      files.push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"a.txt", "b.txt", "c.txt"}))
+        << "no temporary file is left";
+  }
+}
+
+TEST_F(FrmManagerTest, ARangeWhoseFileIsNotRemovedIsReported) {
+  struct Case {
+    const char* name;
+    std::function<void()> arrange;  // b is listed but its file is not removed
+  };
+  const std::vector<Case> cases = {
+      {"b's file has become a folder with content, which remove cannot take",
+       [] { BlockRangeFile("b"); }},
+      {"b is listed from a file b.doc, and there is no b.txt",
+       [&] {
+         fs::rename(GetRangePath("b"), folder.Ranges() / "b.doc");
+         RefreshRangeLists(windows);
+         SelectListItem(manager().lstRanges, "b");
+       }},
+      {"b's file was removed by someone else since the list was filled",
+       [] { fs::remove(GetRangePath("b")); }},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    fs::remove_all(folder.Ranges());
+    fs::create_directory(folder.Ranges());
+    OpenWithRanges();
+    row.arrange();
+    ASSERT_EQ(manager().CurrentName(), "b");
+
+    dialogs.Clear();
+    dialogs.AnswerMessage(MsgResult::Yes).AnswerMessage(MsgResult::OK);
+    manager().imgDelete_Click();
+    ASSERT_EQ(dialogs.Shown().size(), 2u);
+    ExpectBox(1, Kind::Message, "The range \"b\" could not be deleted.", "Error",
+              MsgButtons::OKOnly, MsgIcon::Critical);
+    EXPECT_EQ(manager().CurrentName(), "b") << "the entry stays";
+
+    // Rename: the new file is written and selected, and the old one is said to remain.
+    dialogs.Clear();
+    dialogs.AnswerInput("d").AnswerMessage(MsgResult::OK);
+    manager().imgRename_Click();
+    ASSERT_EQ(dialogs.Shown().size(), 2u);
+    ExpectBox(1, Kind::Message,
+              "The range was saved as \"d\", but the range \"b\" could not be removed.", "Error",
+              MsgButtons::OKOnly, MsgIcon::Critical);
+    EXPECT_TRUE(fs::exists(GetRangePath("d")));
+    EXPECT_EQ(manager().CurrentName(), "d");
+  }
 }
 
 // A file named on another system: "R\xE4nge" is "Ränge" in Windows-1252, and no UTF-8.
@@ -656,14 +736,6 @@ TEST_F(FrmManagerTest, ARangeFileNamedInAnotherEncodingIsUsedAsItsVeryFile) {
   test::ClickOn(manager().imgDelete);
   EXPECT_EQ(files(), (std::vector<std::string>{"Latin1 R\xC3\xA4nge.txt", "Renamed.txt"}));
   EXPECT_EQ(ReadRange("Latin1 R\xC3\xA4nge"), kTightText) << "the UTF-8 file is another range";
-}
-
-TEST_F(FrmManagerTest, DeletingARangeThatIsGoneAlreadyJustRefillsTheLists) {
-  OpenWithRanges();
-  fs::remove(GetRangePath("b"));
-  dialogs.AnswerMessage(MsgResult::Yes);
-  manager().imgDelete_Click();
-  EXPECT_EQ(Entries(manager().lstRanges), (std::vector<std::string>{"a", "c"}));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/qt/controls.h"
 #include "platform/qt/events.h"
 #include "platform/qt/form.h"
+#include "platform/qt/http.h"
 #include "tests/support/local_http_server.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_program_folder.h"
@@ -209,6 +210,13 @@ TEST_F(FeedbackTest, OnlyAReplyContainingSentCountsAsDelivered) {
       {"an error status, whatever its page says",
        [&](const std::string& t) { ReplyTo(t, "sent", 500); }, false},
       {"no answer in time", [&](const std::string& t) { server.NeverAnswer(t); },
+       false},
+      {"a reply without end, sent again and again",
+       [&](const std::string& t) {
+         std::string sent;
+         while (sent.size() < 64 * 1024) sent += "sent ";
+         server.Stream(t, LocalHttpServer::CloseDelimitedResponse(""), sent, 3 * kMaxReplyBytes);
+       },
        false},
       {"nothing listening",
        [&](const std::string&) {

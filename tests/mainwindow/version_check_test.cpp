@@ -12,6 +12,7 @@
 #include "platform/ini.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/form.h"
+#include "platform/qt/http.h"
 #include "tests/support/local_http_server.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_program_folder.h"
@@ -110,6 +111,11 @@ TEST_F(VersionCheckTest, NoReplyIsErrorConnectingWithoutTheLink) {
        [&] { server.Reply(std::string(kVersionPage), LocalHttpServer::Response(404, "0.95")); }},
       {"an empty page", [&] { ReplyVersion(""); }},
       {"no answer within the time-out", [&] { server.NeverAnswer(std::string(kVersionPage)); }},
+      {"a page without end",
+       [&] {
+         server.Stream(std::string(kVersionPage), LocalHttpServer::CloseDelimitedResponse(""),
+                       std::string(64 * 1024, '9'), 3 * kMaxReplyBytes);
+       }},
       {"nothing listening",
        [&] {
          WriteSetting("Web", "Site",

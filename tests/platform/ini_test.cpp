@@ -2,6 +2,7 @@
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/files.h"
+#include "tests/support/ordinary_user.h"
 #include "tests/support/temp_program_folder.h"
 
 namespace qm {
@@ -166,12 +168,39 @@ TEST_F(IniTest, WriteChangesOneLineAndKeepsEveryOtherAsItWas) {
        "[M]\r\nK=v  \r\n"},
       {"keeps a byte order mark", "\xEF\xBB\xBF[M]\nK=1\n", "M", "K", "2",
        "\xEF\xBB\xBF[M]\nK=2\n"},
+      {"replaces a value in a file of lone CRs", "[Main]\rLeft=1\rTop=2\r", "Main", "Left", "9",
+       "[Main]\rLeft=9\rTop=2\r"},
+      {"adds a section to a file of lone CRs in its line ends", "[Main]\rLeft=1", "Upgrade", "Auto",
+       "1", "[Main]\rLeft=1\r[Upgrade]\rAuto=1\r"},
+      {"keeps mixed line ends as they were", "[A]\r\nK=1\r[B]\nK=2\n\r[C]\rK=3", "B", "K", "7",
+       "[A]\r\nK=1\r[B]\nK=7\n\r[C]\rK=3"},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.name);
     WriteFile(row.before);
     EXPECT_TRUE(WritePrivateProfileString(row.section, row.key, row.value, ini));
     EXPECT_EQ(FileText(), row.after);
+  }
+}
+
+TEST_F(IniTest, CrLfLfAndALoneCrAllEndALine) {
+  struct Case {
+    const char* name;
+    std::string_view lineEnd;
+  };
+  const std::vector<Case> cases = {
+      {"CR LF", "\r\n"}, {"LF", "\n"}, {"lone CR", "\r"}, {"LF CR", "\n\r"}};
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    std::string text;
+    for (const std::string_view line :
+         {"; settings", "[Main]", "Left=1230", "Top=600", "", "[Values]", "0=$12.50"})
+      text += std::string(line) + std::string(row.lineEnd);
+    WriteFile(text);
+    EXPECT_EQ(Read("Main", "Left"), "1230");
+    EXPECT_EQ(Read("Main", "Top"), "600");
+    EXPECT_EQ(Read("Values", "0"), "$12.50");
+    EXPECT_EQ(Read("Main", "0", "none"), "none") << "each key is in its own section";
   }
 }
 
@@ -238,6 +267,34 @@ TEST_F(IniTest, FailedWriteLeavesTheOldFileWhole) {
     names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"Ranges", "settings.ini"}));
+}
+
+// A write keeps the file's permissions: one that only its owner may read stays so, and one
+// that the user may not write is not written at all, and says so only by its result.
+TEST_F(IniTest, AWriteKeepsThePermissionsOfTheFile) {
+  const auto mode = [&] {
+    struct stat info {};
+    return ::stat(ini.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+  };
+  WriteFile(kWorkedFile);
+  ASSERT_EQ(::chmod(ini.c_str(), 0600), 0);
+  EXPECT_TRUE(WritePrivateProfileString("Main", "Left", "15", ini));
+  EXPECT_EQ(Read("Main", "Left"), "15");
+  EXPECT_EQ(mode(), 0600u) << "still private to its owner";
+
+  const std::string before = FileText();
+  test::GiveToOrdinaryUser(folder.Path());
+  test::GiveToOrdinaryUser(ini);
+  ASSERT_EQ(::chmod(ini.c_str(), 0444), 0);
+  bool written = true;
+  {
+    test::AsOrdinaryUser user(folder.Path());
+    if (!user.Active()) GTEST_SKIP() << "the tests cannot run as an ordinary user";
+    written = WritePrivateProfileString("Main", "Left", "30", "settings.ini");
+  }
+  EXPECT_FALSE(written) << "a read-only settings file was written";
+  EXPECT_EQ(FileText(), before);
+  EXPECT_EQ(mode(), 0444u);
 }
 
 }  // namespace

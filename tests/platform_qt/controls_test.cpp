@@ -149,8 +149,8 @@ TEST_F(ControlsTest, AnAutoSizedLabelTakesTheSizeOfItsCaption) {
     label.Move(300, 600, 2400, 285);
     label.SetAutoSize(true);
     EXPECT_TRUE(label.AutoSize());
-    for (const char* caption : {"You have the latest version of Quillmoor", "Short",
-                                "+20224.42285714", "two\nlines"}) {
+    for (const char* caption :
+         {"You have the latest version of Quillmoor", "Short", "+20224.42285714", "two\nlines"}) {
       SCOPED_TRACE(caption);
       label.SetCaption(caption);
       const QSize needed = CaptionSize(label);
@@ -615,10 +615,32 @@ TEST_F(ControlsTest, TheUserCannotEmptyAListBoxOnlyCodeCan) {
     const char* name;
     std::function<void()> act;
   };
+  // Below the last entry the list is blank.
+  const QPoint blank(list.viewport()->width() / 2, list.viewport()->height() - 5);
+  ASSERT_EQ(list.itemAt(blank), nullptr);
+  const auto clickBlank = [&](Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+    QTest::mouseClick(list.viewport(), button, modifiers, blank);
+  };
   const std::vector<Case> cases = {
       {"Ctrl+click on the selected entry", [&] { clickEntry(1, Qt::ControlModifier); }},
       {"Ctrl+Space on the selected entry",
        [&] { QTest::keyClick(&list, Qt::Key_Space, Qt::ControlModifier); }},
+      {"click on the blank part", [&] { clickBlank(Qt::LeftButton, Qt::NoModifier); }},
+      {"Ctrl+click on the blank part", [&] { clickBlank(Qt::LeftButton, Qt::ControlModifier); }},
+      {"Shift+click on the blank part", [&] { clickBlank(Qt::LeftButton, Qt::ShiftModifier); }},
+      {"right click on the blank part", [&] { clickBlank(Qt::RightButton, Qt::NoModifier); }},
+      {"double-click on the blank part",
+       [&] { QTest::mouseDClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, blank); }},
+      {"drag from the selected entry to the blank part",
+       [&] {
+         const QPoint from = list.visualItemRect(list.item(1)).center();
+         QTest::mousePress(list.viewport(), Qt::LeftButton, Qt::NoModifier, from);
+         QMouseEvent move(QEvent::MouseMove, QPointF(blank),
+                          list.viewport()->mapToGlobal(QPointF(blank)), Qt::NoButton,
+                          Qt::LeftButton, Qt::NoModifier);
+         QApplication::sendEvent(list.viewport(), &move);
+         QTest::mouseRelease(list.viewport(), Qt::LeftButton, Qt::NoModifier, blank);
+       }},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.name);

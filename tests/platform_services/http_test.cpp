@@ -1,6 +1,9 @@
 #include "platform/qt/http.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
+#include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -70,8 +73,84 @@ TEST(HttpGetTest, EveryFailureGivesTheEmptyText) {
     LocalHttpServer server;
     server.Reply("/page", row.response);
     EXPECT_EQ(HttpGet(server.Url("/page"), kGenerousTimeoutMs), "");
-    // Qt asks again after a reply it cannot read; each time the request arrived.
+    // The request arrived, and what came back was no good reply.
     EXPECT_GE(server.Requests().size(), 1u);
+  }
+}
+
+// What may still be on its way when the client hangs up: bytes the server counts as sent that
+// the client never took (the server's send buffer is small, and the client reads 64 KiB at a
+// time).
+constexpr std::size_t kInFlightBytes = 1024 * 1024;
+
+TEST(HttpGetTest, AReplyLongerThanTheLimitFailsHavingReadNoMoreThanTheLimit) {
+  // Each server would go on far past the limit before closing; a client that reads it all
+  // gets a whole reply (or, chunked, a cut-short one) after taking every byte. The limit, not
+  // the clock, ends the request.
+  const std::size_t endless = 3 * kMaxReplyBytes;
+  const std::string bytes(64 * 1024, 'x');
+  char chunkSize[32];
+  std::snprintf(chunkSize, sizeof chunkSize, "%zx\r\n", bytes.size());
+  struct Case {
+    const char* name;
+    std::string head;
+    std::string piece;
+    std::size_t mostSent;  // of the body, before the client hangs up
+  };
+  const std::vector<Case> cases = {
+      {"body ended only by closing", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n", bytes,
+       kMaxReplyBytes + kInFlightBytes},
+      {"chunks without a last one",
+       "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n",
+       chunkSize + bytes + "\r\n", kMaxReplyBytes + kInFlightBytes},
+      // Refused as soon as the head has come: the body is not read.
+      {"a length above the limit",
+       "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(endless) +
+           "\r\nConnection: close\r\n\r\n",
+       bytes, kInFlightBytes},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    LocalHttpServer server;
+    server.Stream("/ver.html", row.head, row.piece, endless);
+    QElapsedTimer clock;
+    clock.start();
+    const std::string body = HttpGet(server.Url("/ver.html"), kGenerousTimeoutMs);
+    EXPECT_LT(clock.elapsed(), kGenerousTimeoutMs) << "ended by the time-out";
+    EXPECT_TRUE(body.empty()) << body.size() << " bytes came back";
+    EXPECT_LE(server.BytesSent() - row.head.size(), row.mostSent);
+  }
+}
+
+TEST(HttpGetTest, TheTimeOutCountsFromTheStartOfTheRequest) {
+  // Every reply is slow but never silent for long, and would be whole after about 3 seconds:
+  // neither the bytes that keep coming nor a redirect give the request more time than the
+  // time-out counted from its start.
+  constexpr int kTimeOutMs = 1000;
+  struct Case {
+    const char* name;
+    std::function<void(LocalHttpServer&)> arrange;
+  };
+  const std::vector<Case> cases = {
+      {"a byte every 100 ms",
+       [](LocalHttpServer& server) {
+         server.Stream("/ver.html", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n", "9", 30, 100);
+       }},
+      {"redirects that take 500 ms each",
+       [](LocalHttpServer& server) {
+         for (int i = 0; i < 6; ++i)
+           server.Stream(i == 0 ? "/ver.html" : "/" + std::to_string(i),
+                         "HTTP/1.1 302 Found\r\nLocation: /" + std::to_string(i + 1) +
+                             "\r\nContent-Length: 5\r\nConnection: close\r\n\r\n",
+                         "x", 5, 100);
+         server.Reply("/6", LocalHttpServer::Response(200, "0.95"));
+       }},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    LocalHttpServer server;
+    row.arrange(server);
+    EXPECT_EQ(HttpGet(server.Url("/ver.html"), kTimeOutMs), "");
   }
 }
 

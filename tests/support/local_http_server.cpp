@@ -3,8 +3,10 @@
 #include <QHostAddress>
 #include <QPointer>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace qm::test {
 
@@ -46,6 +48,11 @@ void LocalHttpServer::Reply(const std::string& target, std::string response, int
 
 void LocalHttpServer::NeverAnswer(const std::string& target) {
   answers_[target] = Answer{{}, 0, true};
+}
+
+void LocalHttpServer::Stream(const std::string& target, std::string head, std::string piece,
+                             std::size_t bodyBytes, int intervalMs) {
+  streams_[target] = {std::move(head), std::move(piece), bodyBytes, intervalMs};
 }
 
 std::string LocalHttpServer::Url(std::string_view target) const {
@@ -94,6 +101,8 @@ quint16 LocalHttpServer::ClosedPort() {
 void LocalHttpServer::Accept() {
   while (QTcpSocket* socket = server_.nextPendingConnection()) {
     socket->setParent(&server_);
+    QObject::connect(socket, &QTcpSocket::bytesWritten,
+                     [this](qint64 bytes) { bytesSent_ += static_cast<std::size_t>(bytes); });
     QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] { ReadRequest(socket); });
   }
 }
@@ -110,6 +119,8 @@ void LocalHttpServer::ReadRequest(QTcpSocket* socket) {
   const QList<QByteArray> parts = requestLine.split(' ');
   const std::string target = parts.size() == 3 ? parts[1].toStdString() : "";
   requests_.push_back(target);
+  if (const auto stream = streams_.find(target); stream != streams_.end())
+    return WriteStream(socket, stream->second);
   const auto found = answers_.find(target);
   const Answer answer =
       found != answers_.end() ? found->second : Answer{Response(404, "Not Found"), 0, false};
@@ -130,6 +141,32 @@ void LocalHttpServer::WritePieces(QTcpSocket* socket, std::string rest, int piec
   QTimer::singleShot(1, socket, [this, guard, rest = std::move(rest), pieceSize]() mutable {
     if (guard) WritePieces(guard, std::move(rest), pieceSize);
   });
+}
+
+void LocalHttpServer::WriteStream(QTcpSocket* socket, const Streamed& stream) {
+  // A small send buffer, and the next piece only when the last has left the socket: little is
+  // on its way that the client has not taken.
+  socket->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, 64 * 1024);
+  auto left = std::make_shared<std::size_t>(stream.bodyBytes);
+  auto writePiece = [socket, left, piece = stream.piece] {
+    if (socket->state() != QAbstractSocket::ConnectedState) return;
+    if (*left == 0) {
+      socket->disconnectFromHost();
+      return;
+    }
+    const std::size_t size = std::min(piece.size(), *left);
+    *left -= size;
+    socket->write(piece.data(), static_cast<qint64>(size));
+  };
+  QObject::connect(socket, &QTcpSocket::bytesWritten, socket,
+                   [socket, writePiece, intervalMs = stream.intervalMs] {
+                     if (socket->bytesToWrite() > 0) return;
+                     if (intervalMs > 0)
+                       QTimer::singleShot(intervalMs, socket, writePiece);
+                     else
+                       writePiece();
+                   });
+  socket->write(stream.head.data(), static_cast<qint64>(stream.head.size()));
 }
 
 }  // namespace qm::test

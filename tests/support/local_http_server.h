@@ -27,6 +27,12 @@ class LocalHttpServer {
   void Reply(const std::string& target, std::string response, int pieceSize = 0);
   // Requests of target are read and never answered; the connection stays open.
   void NeverAnswer(const std::string& target);
+  // Requests of target get head, then body bytes as if without end: piece again and again,
+  // each written when the one before has gone out and intervalMs have passed, until bodyBytes
+  // have been written (the last piece cut short) and the connection is closed, or until the
+  // client hangs up.
+  void Stream(const std::string& target, std::string head, std::string piece, std::size_t bodyBytes,
+              int intervalMs = 0);
 
   // "http://127.0.0.1:<port>" followed by target.
   std::string Url(std::string_view target) const;
@@ -34,6 +40,10 @@ class LocalHttpServer {
   const std::vector<std::string>& Requests() const { return requests_; }
   // The whole request lines, byte for byte without their CR LF ("GET /ver.html HTTP/1.1").
   const std::vector<std::string>& RequestLines() const { return requestLines_; }
+  // The bytes handed to the connections so far, heads included: what the clients took, and
+  // what the system still held for them when they hung up (on a streaming connection, no more
+  // than a small send buffer).
+  std::size_t BytesSent() const { return bytesSent_; }
 
   // Whole replies: with a Content-Length, in chunked transfer encoding, or ended by closing.
   static std::string Response(int status, std::string_view body);
@@ -51,14 +61,23 @@ class LocalHttpServer {
     int pieceSize = 0;
     bool silent = false;
   };
+  struct Streamed {
+    std::string head;
+    std::string piece;
+    std::size_t bodyBytes = 0;
+    int intervalMs = 0;
+  };
   void Accept();
   void ReadRequest(QTcpSocket* socket);
   void WritePieces(QTcpSocket* socket, std::string rest, int pieceSize);
+  void WriteStream(QTcpSocket* socket, const Streamed& stream);
 
   QTcpServer server_;
   std::map<std::string, Answer> answers_;
+  std::map<std::string, Streamed> streams_;
   std::vector<std::string> requests_;
   std::vector<std::string> requestLines_;
+  std::size_t bytesSent_ = 0;
 };
 
 }  // namespace qm::test
