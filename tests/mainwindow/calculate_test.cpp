@@ -262,6 +262,45 @@ TEST_F(CalculateTest, LargeAmountsWithinRangeRunWithFiniteFigures) {
   }
 }
 
+// A box changed while the run yields changes the EV of the later classes, unless its amount
+// would take their figures beyond a double: then the run goes on with the amounts it began
+// with.
+TEST_F(CalculateTest, AnAmountChangedDuringARunNeverTakesItsFiguresBeyondADouble) {
+  struct Row {
+    const char* name;
+    int box;
+    const char* changed;
+    double pot;  // the amounts the later classes get
+    double call;
+  };
+  const std::vector<Row> rows = {
+      {"a pot within range counts", 0, "200", 200, 50},
+      {"a pot beyond a double", 0, "1e999", 150, 50},
+      {"a call beyond a double", 1, "-1e999", 150, 50},
+      {"a pot that takes the ROI in percent beyond", 0, "1.797e308", 150, 50},
+      {"a call that takes the odds beyond", 1, "1e-310", 150, 50},
+  };
+  Choose(0, "Wide");
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ClickOn(frmMain.lblNav(0));
+    SetAmounts({{0, "150"}, {1, "50"}});
+    AtNextYield([&] { frmMain.txtNumber(row.box).SetText(row.changed); });
+    Calculate(0);
+    ExpectCompletedRun(1);
+    EXPECT_EQ(frmMain.LastCalc.Pot, 150);
+    const std::string& table = frmMain.LastCalc.Results;
+    for (int i = 1; i < kNumHands; ++i) {
+      const std::string& hand = GetHandName(i);
+      // The table holds 15 digits of each figure.
+      const double expected = CallEV(GetResultValue(table, hand, 2), row.pot, row.call);
+      ASSERT_NEAR(GetResultValue(table, hand, 1), expected, 1e-9 * std::fabs(expected)) << hand;
+    }
+    EXPECT_EQ(table.find("inf"), std::string::npos);
+    EXPECT_EQ(table.find("nan"), std::string::npos);
+  }
+}
+
 TEST_F(CalculateTest, EquityChecksReportTheFirstFailingInput) {
   const std::vector<CheckRow> rows = {
       {"no range", {}, {}, "Select Range", "Please select a range for your opponent."},
