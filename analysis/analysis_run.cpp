@@ -195,6 +195,28 @@ RunAmount FindAmountOutOfRange(std::int32_t mode, double pot, double call, doubl
   return std::fabs(call) < 1 ? RunAmount::kCall : LargestAmount(mode, pot, call, shove);
 }
 
+namespace {
+
+struct ClassAmounts {
+  double pot = 0;
+  double call = 0;
+  double shove = 0;
+};
+
+// The amounts of the mode as the boxes hold them while a class is computed. A box changed
+// during the run into an amount that would take the figures beyond a double leaves the run
+// with the amounts it began with.
+ClassAmounts ReadClassAmounts(const CalcInfo& LastCalc, const RunHooks& hooks) {
+  const bool raise = LastCalc.Mode == kPreflopRaise;
+  const ClassAmounts now{hooks.amount(raise ? 2 : 0), hooks.amount(raise ? 3 : 1),
+                         raise ? hooks.amount(4) : 0};
+  if (FindAmountOutOfRange(LastCalc.Mode, now.pot, now.call, now.shove) == RunAmount::kNone)
+    return now;
+  return {LastCalc.Pot, LastCalc.CallAmount, LastCalc.ShoveAmount};
+}
+
+}  // namespace
+
 RunOutcome RunAnalysis(CalcInfo& LastCalc, const bool& calculating, const RunHooks& hooks) {
   const std::int32_t mode = LastCalc.Mode;
   FillRangeText(LastCalc.RangeName, LastCalc.RangeText);
@@ -212,16 +234,16 @@ RunOutcome RunAnalysis(CalcInfo& LastCalc, const bool& calculating, const RunHoo
     ClassFigures& figures = outcome.figures[i];
     if (mode == kPreflopRaise) {
       const RaiseFigures raise = RaiseAgainst(i, dead, range, calling);
-      const double pot = hooks.amount(2), call = hooks.amount(3), shove = hooks.amount(4);
+      const ClassAmounts amounts = ReadClassAmounts(LastCalc, hooks);
       figures.equity = raise.equity;
-      figures.ev = RaiseEV(raise.share, raise.equity, pot, call, shove);
+      figures.ev = RaiseEV(raise.share, raise.equity, amounts.pot, amounts.call, amounts.shove);
       figures.fold = 1 - raise.share;
       if (i == kNumHands - 1) LastCalc.DroppedHands = DroppedHandsFor(dead, range, calling);
     } else {
       figures.equity = EquityAgainst(i, dead, range);
       if (mode == kPreflopCall) {
-        const double pot = hooks.amount(0), call = hooks.amount(1);
-        figures.ev = CallEV(figures.equity, pot, call);
+        const ClassAmounts amounts = ReadClassAmounts(LastCalc, hooks);
+        figures.ev = CallEV(figures.equity, amounts.pot, amounts.call);
       } else {
         figures.ev = 0;
       }

@@ -90,7 +90,9 @@ RunAmount FindAmountOutOfRange(std::int32_t mode, double pot, double call, doubl
 // Runs the analysis of LastCalc.Mode on the range names and texts in LastCalc. A range text
 // that is empty is read from its file and handed back into LastCalc. Writes
 // LastCalc.DroppedHands at the last class of a Preflop Raise run and no other field.
-// Stops after the class whose progress report finds calculating false.
+// Stops after the class whose progress report finds calculating false. The amounts are read
+// afresh for each class; when a change during the run would take its figures beyond a double
+// (FindAmountOutOfRange), the class is computed with LastCalc's amounts, those it began with.
 RunOutcome RunAnalysis(CalcInfo& LastCalc, const bool& calculating, const RunHooks& hooks);
 
 }  // namespace qm

@@ -232,9 +232,6 @@ class FrmMain : public Form, public MainWindowLink {
   // The Calculate click's parts.
   bool ValidateInputs(int mode);
   void ReadRunInputs(int mode);
-  // The amount of box Index as the run reads it while it computes a class: the box's own, as
-  // long as the amounts of the run's mode give figures that are numbers.
-  double ReadRunAmount(int Index);
   void ShowProgress(int done);
   void ShowHisOdds();
 

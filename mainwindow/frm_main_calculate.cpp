@@ -68,8 +68,9 @@ void FrmMain::cmdPreflopEV_Click(int Index) {
   ShowFrame("Progress");
   Calculating = true;
   lblNoResults.SetFontUnderline(true);
+  const InputControls inputs{txtNumber, cmboRangesArray};
   const RunHooks hooks{
-      [this](int index) { return ReadRunAmount(index); },
+      [inputs](int index) { return GetAmount(inputs, index); },
       [this](int done) { ShowProgress(done); },
       [] { DoEvents(); },
   };
@@ -125,21 +126,6 @@ void FrmMain::ReadRunInputs(int mode) {
         "Quillmoor is determing your equity vs the following range: \r\n" + name);
     LastCalc.RangeName = name;
   }
-}
-
-double FrmMain::ReadRunAmount(int Index) {
-  const InputControls inputs{txtNumber, cmboRangesArray};
-  const bool call = LastCalc.Mode == kPreflopCall;
-  const double pot = GetAmount(inputs, call ? 0 : 2);
-  const double callAmount = GetAmount(inputs, call ? 1 : 3);
-  const double shove = call ? 0 : GetAmount(inputs, 4);
-  if (FindAmountOutOfRange(LastCalc.Mode, pot, callAmount, shove) == RunAmount::kNone)
-    return GetAmount(inputs, Index);
-  // A box changed during the run into an amount that would take the figures beyond a double:
-  // the run goes on with the amount it began with.
-  if (Index == 0 || Index == 2) return LastCalc.Pot;
-  if (Index == 1 || Index == 3) return LastCalc.CallAmount;
-  return LastCalc.ShoveAmount;
 }
 
 void FrmMain::ShowProgress(int done) {
