@@ -64,6 +64,24 @@ int CreateWritingFile(const fs::path& path, std::string& temp) {
   return -1;
 }
 
+// The file that a write to path replaces: path itself or, when path is a symbolic link, the
+// file that its chain of links leads to, which need not exist yet. A link that holds a relative
+// path leads from the link's own folder. Empty when the chain cannot be followed: a loop, or
+// more links than the system itself follows in one path.
+fs::path FileBehindLinks(fs::path path) {
+  constexpr int kMostLinks = 40;
+  for (int links = 0; links <= kMostLinks; ++links) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) return errno == ENOENT ? path : fs::path();
+    if (!S_ISLNK(info.st_mode)) return path;
+    std::error_code error;
+    const fs::path text = fs::read_symlink(path, error);
+    if (error) return {};
+    path = path.parent_path() / text;  // an absolute text replaces the whole path
+  }
+  return {};
+}
+
 constexpr std::string_view kHexDigits = "0123456789ABCDEF";
 
 // The length of the well-formed UTF-8 sequence that starts at bytes[at], 0 when none does
@@ -140,15 +158,18 @@ std::string ReadWholeFile(const fs::path& path) {
 }
 
 bool WriteWholeFile(const fs::path& path, std::string_view bytes) {
+  // A symbolic link stays a link: the write replaces the file it leads to, beside that file, and
+  // a link that leads nowhere leads to where the new file goes.
+  const fs::path file = FileBehindLinks(path);
   std::error_code error;
-  if (path.filename().empty() || fs::is_directory(path, error)) return false;
+  if (file.filename().empty() || fs::is_directory(file, error)) return false;
   // A file that is there already is replaced only when the user may write it (a read-only
   // file stays as it is), and the new one keeps its permission bits and, where the user may
   // give it so, its owner and group. A new file gets the permissions of any new file.
   struct stat target {};
-  const bool exists = ::stat(path.c_str(), &target) == 0;
+  const bool exists = ::stat(file.c_str(), &target) == 0;
   if (!exists && errno != ENOENT) return false;
-  if (exists && ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return false;
+  if (exists && ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0) return false;
   mode_t mode = target.st_mode & 07777;
   if (!exists) {
     const mode_t mask = ::umask(0);
@@ -157,7 +178,7 @@ bool WriteWholeFile(const fs::path& path, std::string_view bytes) {
   }
   // The temporary file lies in the target's folder, so the rename never crosses file systems.
   std::string temp;
-  const int fd = CreateWritingFile(path, temp);
+  const int fd = CreateWritingFile(file, temp);
   if (fd < 0) return false;
   bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
   // A change of owner clears the set-user-ID and set-group-ID bits, so it comes first.
@@ -165,7 +186,7 @@ bool WriteWholeFile(const fs::path& path, std::string_view bytes) {
     static_cast<void>(::fchown(fd, static_cast<uid_t>(-1), target.st_gid));
   ok = ::fchmod(fd, mode) == 0 && ok;
   ok = ::close(fd) == 0 && ok;
-  if (ok) ok = ::rename(temp.c_str(), path.c_str()) == 0;
+  if (ok) ok = ::rename(temp.c_str(), file.c_str()) == 0;
   if (!ok) ::unlink(temp.c_str());
   return ok;
 }

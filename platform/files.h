@@ -16,6 +16,8 @@ std::string ReadWholeFile(const std::filesystem::path& path);
 // renamed over the target. Returns false, and leaves any old file untouched, on failure, and
 // also when the user may not write the old file (a read-only file stays as it is). A rewritten
 // file keeps its permission bits; a new one gets those of any new file (0666 less the umask).
+// When path is a symbolic link, the target is the file that the chain of links leads to (made
+// there when it does not exist yet), and the links stay as they are.
 bool WriteWholeFile(const std::filesystem::path& path, std::string_view bytes);
 
 // The folder of the program file, where "Ranges", "Saved Grids" and "settings.ini" live.

@@ -359,6 +359,104 @@ TEST_F(FilesTest, AFileTheUserCannotWriteIsNotReplaced) {
   EXPECT_EQ(EntriesOf(folder.Path()), expected) << "no temporary file is left";
 }
 
+// A write to a symbolic link replaces the file that the chain of links leads to, beside that
+// file, and every link stays as it was. A link's relative text leads from the link's own folder.
+TEST_F(FilesTest, AWriteThroughSymbolicLinksReplacesTheFileTheyLeadTo) {
+  struct Link {
+    std::string at;    // from the test folder
+    std::string text;  // what it holds; one that begins with "/" is taken from the test folder
+  };
+  struct Case {
+    std::string name;
+    std::vector<Link> links;  // the first one is written to
+    std::string target;       // where the links lead, from the test folder
+    mode_t mode;              // of the target before the write; 0 when there is none
+    bool written;
+  };
+  const std::vector<Case> cases = {
+      {"a relative link to a file in another folder",
+       {{"home/settings.ini", "../synced/settings.ini"}},
+       "synced/settings.ini",
+       0640,
+       true},
+      {"an absolute link", {{"home/settings.ini", "/synced/a.ini"}}, "synced/a.ini", 0600, true},
+      {"a chain of links, each read from its own folder",
+       {{"home/settings.ini", "../synced/link.ini"}, {"synced/link.ini", "deeper/settings.ini"}},
+       "synced/deeper/settings.ini",
+       0664,
+       true},
+      {"a link to a read-only file",
+       {{"home/settings.ini", "../synced/settings.ini"}},
+       "synced/settings.ini",
+       0444,
+       false},
+      {"a link to nowhere",
+       {{"home/settings.ini", "../synced/new.ini"}},
+       "synced/new.ini",
+       0,
+       true},
+      {"a link to nowhere in a missing folder",
+       {{"home/settings.ini", "../missing/new.ini"}},
+       "missing/new.ini",
+       0,
+       false},
+      {"a loop of links",
+       {{"home/settings.ini", "loop.ini"},
+        {"home/loop.ini", "../synced/settings.ini"},
+        {"synced/settings.ini", "../home/settings.ini"}},
+       "",
+       0,
+       false},
+      {"a link to a folder", {{"home/settings.ini", "../synced"}}, "", 0, false},
+  };
+  const auto textOf = [&](const Link& link) {
+    return link.text.starts_with("/") ? folder.Path().string() + link.text : link.text;
+  };
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  test::GiveToOrdinaryUser(folder.Path());
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    for (const char* sub : {"home", "synced", "synced/deeper"}) {
+      fs::remove_all(At(sub));
+      ASSERT_TRUE(fs::create_directory(At(sub)));
+      test::GiveToOrdinaryUser(At(sub));
+    }
+    if (row.mode != 0) {
+      ASSERT_TRUE(WriteWholeFile(At(row.target), "old content"));
+      test::GiveToOrdinaryUser(At(row.target));
+      ASSERT_EQ(::chmod(At(row.target).c_str(), row.mode), 0);
+    }
+    for (const Link& link : row.links) {
+      fs::create_symlink(textOf(link), At(link.at));
+      test::GiveToOrdinaryUser(At(link.at));
+    }
+    bool written = !row.written;
+    {
+      test::AsOrdinaryUser user(folder.Path());
+      if (!user.Active()) GTEST_SKIP() << "the tests cannot run as an ordinary user";
+      written = WriteWholeFile(row.links.front().at, "new content");
+    }
+    EXPECT_EQ(written, row.written);
+    for (const Link& link : row.links) {
+      SCOPED_TRACE(link.at);
+      std::error_code error;
+      EXPECT_TRUE(fs::is_symlink(At(link.at), error)) << "the link is still a link";
+      EXPECT_EQ(fs::read_symlink(At(link.at), error), textOf(link));
+    }
+    if (!row.target.empty()) {
+      const std::string before = row.mode != 0 ? "old content" : "";
+      EXPECT_EQ(ReadWholeFile(At(row.target)), row.written ? "new content" : before);
+      const mode_t mode = row.mode != 0 ? row.mode : 0666 & ~mask;
+      EXPECT_EQ(ModeOf(At(row.target)), row.written || row.mode != 0 ? Octal(mode) : "missing");
+    }
+    EXPECT_FALSE(fs::exists(At("missing")));
+    for (const auto& entry : fs::recursive_directory_iterator(folder.Path()))
+      EXPECT_FALSE(entry.path().filename().string().starts_with(".~"))
+          << "a temporary file is left: " << entry.path();
+  }
+}
+
 TEST_F(FilesTest, ProgramFolderFollowsTheOverride) {
   EXPECT_EQ(ProgramFolder(), folder.Path());
   SetProgramFolder({});
