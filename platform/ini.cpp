@@ -162,11 +162,17 @@ std::string LineEndOf(const std::vector<Line>& lines) {
 }
 
 // Adds a line after index position - 1, giving the line before it a line end if it had none.
+// The new line ends as the file's lines do, unless that end would run into the line after it:
+// a lone CR before an empty line ended by LF would read back as one CR LF, and the empty line
+// would be gone. That line gets CR LF, which keeps the CR and reads as one line end on its own.
 void InsertLine(std::vector<Line>& lines, size_t position, std::string text,
                 const std::string& lineEnd) {
   if (position > 0 && lines[position - 1].end.empty()) lines[position - 1].end = lineEnd;
+  const bool nextBeginsWithLineFeed = position < lines.size() && lines[position].text.empty() &&
+                                      lines[position].end.starts_with('\n');
+  const bool wouldJoin = lineEnd == "\r" && nextBeginsWithLineFeed;
   lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(position),
-               Line{std::move(text), lineEnd});
+               Line{std::move(text), wouldJoin ? std::string(kNewFileLineEnd) : lineEnd});
 }
 
 bool HasLineBreak(std::string_view text) {

@@ -183,6 +183,78 @@ TEST_F(IniTest, WriteChangesOneLineAndKeepsEveryOtherAsItWas) {
   }
 }
 
+// The lines of a text as a reader sees them, without their ends: CR LF, LF and a lone CR each
+// end one.
+std::vector<std::string> LinesOf(std::string_view text) {
+  std::vector<std::string> lines(1);
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r' && text[i] != '\n') {
+      lines.back() += text[i];
+      continue;
+    }
+    if (text.substr(i, 2) == "\r\n") ++i;
+    lines.emplace_back();
+  }
+  if (lines.back().empty()) lines.pop_back();
+  return lines;
+}
+
+// A new line takes the file's first line end, unless that would run into the line after it: a
+// lone CR before an empty line ended by LF would read as one CR LF, and the empty line would be
+// gone. Every other line reads as it did, blank lines included, and so does every other key.
+TEST_F(IniTest, ANewLineLeavesEveryOtherLineReadingAsItDid) {
+  struct Case {
+    const char* name;
+    std::string_view before, section, key, after;
+  };
+  const std::vector<Case> cases = {
+      {"a new key before an empty line ended by LF, in a file of lone CRs",
+       "[Values]\r0=77\n\n[Main]\rLeft=1\rTop=2\r", "Values", "1",
+       "[Values]\r0=77\n1=5\r\n\n[Main]\rLeft=1\rTop=2\r"},
+      {"before an empty line ended by LF and one ended by a lone CR",
+       "[Values]\r0=77\r\n\n\r[Main]\rLeft=1\r", "Values", "1",
+       "[Values]\r0=77\r\n1=5\r\n\n\r[Main]\rLeft=1\r"},
+      {"before empty lines ended by LF at the end of the file", "[Main]\rLeft=1\n\n\n", "Main",
+       "Top", "[Main]\rLeft=1\nTop=5\r\n\n\n"},
+      {"before an empty line ended by CR LF, the lone CR stays",
+       "[Values]\r0=77\r\r\n[Main]\rLeft=1\r", "Values", "1",
+       "[Values]\r0=77\r1=5\r\r\n[Main]\rLeft=1\r"},
+      {"a new section after a last line without an end", "[Values]\r0=77\n\n[Main]\rLeft=1",
+       "Upgrade", "Auto", "[Values]\r0=77\n\n[Main]\rLeft=1\r[Upgrade]\rAuto=5\r"},
+      {"a file of CR LF before an empty line ended by LF", "[Values]\r\n0=77\r\n\n[Main]\nLeft=1",
+       "Values", "1", "[Values]\r\n0=77\r\n1=5\r\n\n[Main]\nLeft=1"},
+      {"a file of LF before an empty line ended by a lone CR", "[Values]\n0=77\r\r[Main]\nLeft=1\n",
+       "Values", "1", "[Values]\n0=77\r1=5\n\r[Main]\nLeft=1\n"},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    WriteFile(row.before);
+    ASSERT_TRUE(WritePrivateProfileString(row.section, row.key, "5", ini));
+    EXPECT_EQ(FileText(), row.after);
+
+    // The lines of before, blank ones included, are still there in their order, with the new
+    // key's line and any new section's header among them and nothing else.
+    const std::vector<std::string> oldLines = LinesOf(row.before);
+    std::vector<std::string> newLines = LinesOf(FileText());
+    const std::string header = "[" + std::string(row.section) + "]";
+    const bool newSection = std::ranges::find(oldLines, header) == oldLines.end();
+    std::erase(newLines, std::string(row.key) + "=5");
+    if (newSection) std::erase(newLines, header);
+    EXPECT_EQ(newLines, oldLines);
+
+    // And every key of before reads as it did.
+    std::string section;
+    for (const std::string& line : oldLines) {
+      if (line.starts_with("[")) section = line.substr(1, line.size() - 2);
+      const size_t equals = line.find('=');
+      if (equals == std::string::npos) continue;
+      SCOPED_TRACE(line);
+      EXPECT_EQ(Read(section, line.substr(0, equals)), line.substr(equals + 1));
+    }
+    EXPECT_EQ(Read(row.section, row.key), "5");
+  }
+}
+
 TEST_F(IniTest, CrLfLfAndALoneCrAllEndALine) {
   struct Case {
     const char* name;
