@@ -184,6 +184,35 @@ TEST_F(FilesTest, TheTemporaryFileIsNeverLongerThanItsTargetAndNeverListed) {
   }
 }
 
+// Through a link, the temporary file lies beside the file it replaces and is named for it.
+TEST_F(FilesTest, TheTemporaryFileOfAWriteThroughALinkIsNamedForTheFileItReplaces) {
+  struct Case {
+    std::string name;
+    std::string link, target;
+    size_t tempLength;
+  };
+  const std::vector<Case> cases = {
+      {"a long link to a short name", "A tight range for the big blind.txt", "a.txt", 5},
+      {"a short link to a long name", "a.txt", "A tight range for the big blind.txt", 16},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    for (const char* sub : {"home", "synced"}) {
+      fs::remove_all(At(sub));
+      ASSERT_TRUE(fs::create_directory(At(sub)));
+    }
+    ASSERT_TRUE(WriteWholeFile(At("synced") / row.target, "old content"));
+    fs::create_symlink("../synced/" + row.target, At("home") / row.link);
+    ASSERT_NO_FATAL_FAILURE(CutOffWrite(At("home") / row.link));
+    EXPECT_EQ(EntriesOf(At("home")), std::vector<std::string>{row.link});
+    std::vector<std::string> left = EntriesOf(At("synced"));
+    std::erase(left, row.target);
+    ASSERT_EQ(left.size(), 1u) << "the half-written temporary file is left beside the target";
+    EXPECT_EQ(left[0].size(), row.tempLength) << left[0];
+    EXPECT_EQ(ReadWholeFile(At("home") / row.link), "old content");
+  }
+}
+
 TEST_F(FilesTest, ListingHidesTheTemporaryFilesOfWritesAndNothingElse) {
   const std::vector<std::string> hidden = {
       ".~abc",             // the shortest
