@@ -85,6 +85,7 @@ void FrmMain::ConnectHandlers() {
   txtNumber.Connect(&TextBox::KeyPress, this, &FrmMain::txtNumber_KeyPress);
   lblWhatsThis.Connect(&Label::Click, this, &FrmMain::lblWhatsThis_Click);
   lblCards.Connect(&Label::MouseMove, this, &FrmMain::lblCards_MouseMove);
+  lblCards.Connect(&Label::MouseLeave, this, &FrmMain::lblCards_MouseLeave);
   connect(&cmboOutputType, &ComboBox::Click, this, &FrmMain::cmboOutputType_Click);
   connect(&cmbo169, &ComboBox::Click, this, &FrmMain::cmbo169_Click);
   connect(&chkUpgrade, &CheckBox::Click, this, &FrmMain::chkUpgrade_Click);
@@ -115,8 +116,6 @@ void FrmMain::Form_Load() {
   SelectedNav = -1;
   InitMainWindow();
   Show();
-  // The window system's frame is known only now: the outer size and the place again with it.
-  SizeAndPlace();
   CheckForUpgrade();
   LoadEquityTable();
   equityTableLoaded_ = true;

@@ -20,7 +20,8 @@
 //   cmdPreflopEV(0..2)  Calculate: modes 1, 2, 3; cmdPreflopEV_Click runs the analysis with the
 //                       Progress page (lblProgressMsg, picProgBar, lblProgressPerc,
 //                       lblStopCalc "< Back") and colours the results grid
-//   results page        shapeCardBack(k), lblCards(k) (lblCards_MouseMove fills frameHover),
+//   results page        shapeCardBack(k), lblCards(k) (lblCards_MouseMove fills frameHover,
+//                       lblCards_MouseLeave hides it),
 //                       lblGridTitle, lblResults, txtHandInfo, frameLegend (ShowSummary),
 //                       imgSave, imgSaveAsRange, lblLink(0)
 //   Details page        rtfSummary, cmboOutputType, lblSpecificHand, cmbo169
@@ -104,6 +105,7 @@ class FrmMain : public Form, public MainWindowLink {
   void txtNumber_KeyPress(int Index, int& KeyAscii);
   void lblWhatsThis_Click(int Index);
   void lblCards_MouseMove(int Index, int Button, int Shift, double X, double Y);
+  void lblCards_MouseLeave(int Index);
   void cmboOutputType_Click();
   void cmbo169_Click();
   void chkUpgrade_Click();

@@ -83,4 +83,10 @@ void FrmMain::lblCards_MouseMove(int Index, int, int, double, double) {
   frameHover.SetVisible(true);
 }
 
+// The pointer has left a cell: over the page the page's own MouseMove hides the box too, but
+// the pointer may as well go below the page, onto another window or off the screen.
+void FrmMain::lblCards_MouseLeave(int) {
+  frameHover.SetVisible(false);
+}
+
 }  // namespace qm

@@ -26,12 +26,14 @@ inline constexpr int kCtrlMask = 2;
 inline constexpr int kAltMask = 4;
 
 // The signals of the mouse events, for every control that takes the mouse (Button and Shift as
-// above, X and Y in twips inside the control), and of the focus and key events, for the
-// controls that take the focus (KeyPress may change KeyAscii, or set it to 0 to drop the key).
+// above, X and Y in twips inside the control; MouseLeave when the pointer has left the control,
+// wherever it went), and of the focus and key events, for the controls that take the focus
+// (KeyPress may change KeyAscii, or set it to 0 to drop the key).
 #define QM_MOUSE_SIGNALS                                     \
   void MouseDown(int Button, int Shift, double X, double Y); \
   void MouseMove(int Button, int Shift, double X, double Y); \
-  void MouseUp(int Button, int Shift, double X, double Y);
+  void MouseUp(int Button, int Shift, double X, double Y);   \
+  void MouseLeave();
 #define QM_FOCUS_SIGNALS \
   void GotFocus();       \
   void LostFocus();      \
@@ -215,6 +217,9 @@ class ControlBase : public QtWidget, public ControlCore {
             return QtWidget::event(&changed);
           }
         }
+        break;
+      case QEvent::Leave:
+        if constexpr (requires(Derived & d) { d.MouseLeave(); }) emit Self().MouseLeave();
         break;
       default: break;
     }

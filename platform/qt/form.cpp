@@ -58,7 +58,8 @@ void Form::Center() {
   centredFrame_ = FrameExtra();
 }
 
-void Form::CenterWithNewFrame() {
+void Form::FollowFrame() {
+  if (FrameExtra() != sizedFrame_ && (outerWidth_ || outerHeight_)) ApplyOuterSize();
   if (centred_ && FrameExtra() != centredFrame_) Center();
 }
 
@@ -71,16 +72,25 @@ int Form::FrameTop() const {
 }
 
 void Form::SetWidth(double width) {
-  clientWidth_ = width - FrameExtra().width() * TwipsPerPixelX();
-  ApplySize();
+  outerWidth_ = width;
+  ApplyOuterSize();
 }
 
 void Form::SetHeight(double height) {
-  clientHeight_ = height - FrameExtra().height() * TwipsPerPixelY();
+  outerHeight_ = height;
+  ApplyOuterSize();
+}
+
+void Form::ApplyOuterSize() {
+  sizedFrame_ = FrameExtra();
+  if (outerWidth_) clientWidth_ = *outerWidth_ - sizedFrame_.width() * TwipsPerPixelX();
+  if (outerHeight_) clientHeight_ = *outerHeight_ - sizedFrame_.height() * TwipsPerPixelY();
   ApplySize();
 }
 
 void Form::SetClientSize(double width, double height) {
+  outerWidth_.reset();
+  outerHeight_.reset();
   clientWidth_ = width;
   clientHeight_ = height;
   ApplySize();
@@ -197,21 +207,29 @@ void Form::moveEvent(QMoveEvent* event) {
   if (at != placed) centred_ = false;
   if (at.x() != placed.x()) left_ = at.x() * TwipsPerPixelX();
   if (at.y() != placed.y()) top_ = at.y() * TwipsPerPixelY();
-  CenterWithNewFrame();
+  FollowFrame();
 }
 
 void Form::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   if (applying_ || !isVisible()) return;
-  if (width() != TwipsToPixelsX(clientWidth_)) clientWidth_ = width() * TwipsPerPixelX();
-  if (height() != TwipsToPixelsY(clientHeight_)) clientHeight_ = height() * TwipsPerPixelY();
+  // Resized by the user: that size stays, whatever frame the window gets.
+  if (width() != TwipsToPixelsX(clientWidth_)) {
+    clientWidth_ = width() * TwipsPerPixelX();
+    outerWidth_.reset();
+  }
+  if (height() != TwipsToPixelsY(clientHeight_)) {
+    clientHeight_ = height() * TwipsPerPixelY();
+    outerHeight_.reset();
+  }
+  FollowFrame();
 }
 
 void Form::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   // The window system may have placed the window on its own; it goes where the twips say.
   ApplyPosition();
-  CenterWithNewFrame();
+  FollowFrame();
 }
 
 }  // namespace qm

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,7 +28,11 @@ class Form : public QWidget {
   std::string Caption() const;
   void SetCaption(std::string_view caption);
 
-  // The outer window in twips: position on the screen and size with its frame.
+  // The outer window in twips: position on the screen and size with its frame. The window
+  // system draws the frame only once the window is shown (on a desktop with a window manager, a
+  // moment later): a width or height set before then is first the client area's, and becomes
+  // the outer size again when the frame comes, until the client size is set or the user
+  // resizes the window.
   double Left() const { return left_; }
   double Top() const { return top_; }
   double Width() const;
@@ -38,9 +43,8 @@ class Form : public QWidget {
   void SetHeight(double height);
   void Move(double left, double top);
   // Left = (screen width - Width) / 2 and Top likewise, the frame included, not cut to whole
-  // twips. The window system draws the frame only once the window is shown (on a desktop with
-  // a window manager, a moment later); until then the client area alone is centred, and the
-  // window is centred again when its frame comes, unless it was moved meanwhile.
+  // twips. Until the frame comes the client area alone is centred, and the window is centred
+  // again when its frame comes, unless it was moved meanwhile.
   void Center();
   // Where the window stands on the screen: the top left pixel of its frame, in whole twips.
   int FrameLeft() const;
@@ -85,12 +89,19 @@ class Form : public QWidget {
   void ApplyPosition();
   void ApplySize();
   QSize FrameExtra() const;
-  // Centres the window again when its frame has changed since it was centred.
-  void CenterWithNewFrame();
+  // The client area that gives the outer size set by SetWidth and SetHeight with the frame the
+  // window has now.
+  void ApplyOuterSize();
+  // When the frame has changed since the window was sized or centred: the outer size and the
+  // centred place again with the new frame.
+  void FollowFrame();
 
   std::string name_;
   double left_ = 0, top_ = 0;
   double clientWidth_ = 0, clientHeight_ = 0;
+  // Set by SetWidth and SetHeight; the frame that the client area was sized with.
+  std::optional<double> outerWidth_, outerHeight_;
+  QSize sizedFrame_;
   FormBorder border_ = FormBorder::Sizable;
   bool maxButton_ = true;
   Color backColor_ = kWhite;

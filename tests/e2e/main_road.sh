@@ -91,18 +91,21 @@ activate() {
 }
 
 # Sets, in pixels on the screen, a window's client_x and client_y (the top left corner of its
-# client area), frame_x and frame_y (that of its frame), frame_w and title_h.
+# client area), client_w and client_h, frame_x and frame_y (the top left corner of its frame),
+# frame_w, frame_h and title_h.
 read_frame() {
-  local info border width
+  local info border
   info=$(xwininfo -id "$1")
   client_x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
   client_y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
   border=$(sed -n 's/.*Relative upper-left X: *//p' <<<"$info")
   title_h=$(sed -n 's/.*Relative upper-left Y: *//p' <<<"$info")
-  width=$(sed -n 's/.*Width: *//p' <<<"$info")
+  client_w=$(sed -n 's/.*Width: *//p' <<<"$info")
+  client_h=$(sed -n 's/.*Height: *//p' <<<"$info")
   frame_x=$((client_x - border))
   frame_y=$((client_y - title_h))
-  frame_w=$((width + 2 * border))
+  frame_w=$((client_w + 2 * border))
+  frame_h=$((client_h + title_h + border))
 }
 frame_at() {
   read_frame "$1"
@@ -343,6 +346,14 @@ start_program
 [[ -d $folder/Ranges ]] || fail "no folder \"Ranges\" beside the program"
 [[ -d "$folder/Saved Grids" ]] || fail "no folder \"Saved Grids\" beside the program"
 say "\"Quillmoor 0.9\" is up, with Ranges and Saved Grids beside the program"
+# 15300 x 9045 twips outside, the window manager's frame included.
+frame_is() {
+  read_frame "$main"
+  [[ $frame_w == "$1" && $frame_h == "$2" ]]
+}
+poll 5 frame_is 1020 603 ||
+  fail "the main window is $frame_w x $frame_h pixels with its frame, not 1020 x 603"
+say "the main window is 1020 x 603 pixels with its frame"
 
 step="2. a new range"
 activate "$main"
@@ -372,6 +383,29 @@ poll_every=0.5 poll 30 cell_is AA "#007800" ||
   fail "no results grid with AA in the deepest green, #007800, in 30s: AA shows $(cell_color AA)"
 is_red "$(cell_color 72o)" || fail "72o shows $(cell_color 72o), not the red of a losing class"
 say "the results grid shows AA $(cell_color AA) and 72o $(cell_color 72o)"
+# The hover box of 22, at the foot of the grid, opens above the cell (3780 x 3315 twips, 25
+# above it); the pointer leaving the cell downwards, below the page, takes it away.
+cell_22_left=$(cell_left "${results_grid[@]}" 168)
+cell_22_top=$(cell_top "${results_grid[@]}" 168)
+box_look() {
+  read_frame "$main"
+  import -window root -depth 8 -crop "$(px 3780)x$(px 3315)+$((client_x + $(px "$cell_22_left")))+$((
+    client_y + $(px $((cell_22_top - 25 - 3315)))))" rgb:- 2>/dev/null | md5sum
+}
+looks_as() { [[ $(box_look) == "$1" ]]; }
+looks_other() { ! looks_as "$1"; }
+below_page() {
+  read_frame "$main"
+  xdotool mousemove --window "$main" "$(px "$cell_22_left")" $((client_h - 2))
+}
+below_page
+sleep 0.3
+without_box=$(box_look)
+xdotool mousemove --window "$main" "$(px $((cell_22_left + 202)))" "$(px $((cell_22_top + 202)))"
+poll 5 looks_other "$without_box" || fail "no hover box over the grid with the pointer on 22"
+below_page
+poll 5 looks_as "$without_box" || fail "the hover box of 22 stayed with the pointer below the page"
+say "the hover box of 22 opened on its cell and went with the pointer below the page"
 
 step="4. move the windows, close the main window with its close box"
 drag_window "$main" -60 -110

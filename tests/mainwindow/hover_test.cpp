@@ -45,18 +45,18 @@ TEST_F(HoverTest, FiguresAndAdviceByMode) {
   const std::vector<Row> rows = {
       {"call, EV 0", 1, 30, 0, 0.4, 1, "Equity:", "40%", "0", "0%", "", "FOLD or ALL IN", true,
        false, &frmMain.backRed},
-      {"call, long EV", 1, 30, 12.3456789012, 0.55, 1, "Equity:", "55%", "+12.3456789",
-       "41.2%", "", "You should go ALL IN", true, false, &frmMain.backGreen},
+      {"call, long EV", 1, 30, 12.3456789012, 0.55, 1, "Equity:", "55%", "+12.3456789", "41.2%", "",
+       "You should go ALL IN", true, false, &frmMain.backGreen},
       {"call, EV 15 of 30", 1, 30, 15, 0.5, 1, "Equity:", "50%", "+15", "50%", "",
        "You should go ALL IN", true, false, &frmMain.backGreen},
       {"call, EV -10 of 30", 1, 30, -10, 0.2, 1, "Equity:", "20%", "-10", "-33.3%", "",
        "You should FOLD", true, false, &frmMain.backRed},
-      {"raise, never called", 2, 10, 150, -1, 1, "Equity when Called:", "N/A", "+150",
-       "1500%", "100%", "You should go ALL IN", true, true, &frmMain.backGreen},
+      {"raise, never called", 2, 10, 150, -1, 1, "Equity when Called:", "N/A", "+150", "1500%",
+       "100%", "You should go ALL IN", true, true, &frmMain.backGreen},
       {"raise, call 0", 2, 0, 5, 0.4, 0.25, "Equity when Called:", "40%", "+5", "N/A", "25%",
        "You should go ALL IN", true, true, &frmMain.backGreen},
-      {"equity 0.523456", 3, 0, 0, 0.523456, 1, "Equity:", "52.35%", "", "", "", ":)", false,
-       false, &frmMain.backBlue},
+      {"equity 0.523456", 3, 0, 0, 0.523456, 1, "Equity:", "52.35%", "", "", "", ":)", false, false,
+       &frmMain.backBlue},
       {"equity 0.25", 3, 0, 0, 0.25, 1, "Equity:", "25%", "", "", "", ":)", false, false,
        &frmMain.backBlue},
       {"equity 0.2499", 3, 0, 0, 0.2499, 1, "Equity:", "24.99%", "", "", "", ":(", false, false,
@@ -114,14 +114,15 @@ TEST_F(HoverTest, LargeFiguresShowWhole) {
     EXPECT_EQ(frmMain.lblHov_EV.Caption(), row.evText);
     EXPECT_EQ(frmMain.lblHov_ROI.Caption(), row.roi);
     const int border = 2;  // rectHov's
-    for (Label* value : {&frmMain.lblHov_Eq, &frmMain.lblHov_EV, &frmMain.lblHov_ROI,
-                         &frmMain.lblHov_FoldPerc})
+    for (Label* value :
+         {&frmMain.lblHov_Eq, &frmMain.lblHov_EV, &frmMain.lblHov_ROI, &frmMain.lblHov_FoldPerc})
       EXPECT_TRUE(ShowsWhole(*value, frmMain.frameHover, border));
     const std::pair<Label*, Label*> pairs[] = {{&frmMain.lblHovDesc_EV, &frmMain.lblHov_EV},
                                                {&frmMain.lblHovDesc_ROI, &frmMain.lblHov_ROI}};
     for (const auto& [description, value] : pairs) {
-      const int descriptionEnd = description->x() + QFontMetrics(description->font())
-                                                        .horizontalAdvance(description->text());
+      const int descriptionEnd =
+          description->x() +
+          QFontMetrics(description->font()).horizontalAdvance(description->text());
       EXPECT_GT(value->x(), descriptionEnd) << value->objectName().toStdString();
     }
   }
@@ -148,13 +149,36 @@ TEST_F(HoverTest, OpensBelowTheCellExceptInTheBottomThreeRows) {
   }
 }
 
-TEST_F(HoverTest, PageOutsideTheCellsHidesTheBox) {
-  SetRun(1, 30, 0, 5, 0.5, 1);
-  MoveOnto(frmMain.lblCards(0));
-  ASSERT_TRUE(frmMain.frameHover.Visible());
-  Frame& page = frmMain.frameContent(1);
-  QTest::mouseMove(frmMain.windowHandle(), page.mapTo(&frmMain, QPoint(page.width() - 5, 5)));
-  EXPECT_FALSE(frmMain.frameHover.Visible());
+// Wherever the pointer goes from a cell: the page beside the cells, the window below the page
+// where no control is, or out of the window.
+TEST_F(HoverTest, LeavingTheCellsHidesTheBoxWhereverThePointerGoes) {
+  const Frame& page = frmMain.frameContent(1);
+  ASSERT_GT(frmMain.height(), page.y() + page.height() + 2) << "no room below the page";
+  struct Row {
+    const char* name;
+    QPoint to;             // in the window's client area
+    const QWidget* under;  // the control there, none below the page and out of the window
+  };
+  const std::vector<Row> rows = {
+      {"the page beside the cells", page.mapTo(&frmMain, QPoint(page.width() - 5, 5)), &page},
+      {"below the page", QPoint(page.x() + 40, page.y() + page.height() + 1), nullptr},
+      {"out of the window", QPoint(frmMain.width() + 20, frmMain.height() / 2), nullptr},
+  };
+  constexpr int k = 156;  // 22, in the bottom row
+  SetRun(1, 30, k, 5, 0.5, 1);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    MoveOnto(frmMain.lblCards(k));
+    ASSERT_TRUE(frmMain.frameHover.Visible());
+    ASSERT_EQ(frmMain.childAt(row.to), row.under);
+    if (frmMain.rect().contains(row.to)) {
+      QTest::mouseMove(frmMain.windowHandle(), row.to);
+    } else {  // the window system tells the window that the pointer has left it
+      QEvent leave(QEvent::Leave);
+      QCoreApplication::sendEvent(frmMain.windowHandle(), &leave);
+    }
+    EXPECT_FALSE(frmMain.frameHover.Visible());
+  }
 }
 
 TEST_F(HoverTest, SameClassKeepsItsCaptionsUntilAnotherClassOrANewRun) {

@@ -8,14 +8,15 @@
 #include "hands/hand_class.h"
 #include "platform/files.h"
 #include "platform/qt/twips.h"
-#include "tests/support/local_http_server.h"
 #include "tests/mainwindow/main_window_fixture.h"
+#include "tests/support/local_http_server.h"
 
 namespace qm::test {
 namespace {
 
 // The answer of the version check shows whole on the About panel: the link centred below the
-// versions as the panel was designed, and the version read from the site.
+// versions inside the Quick Info box as the panel was designed, and the version read from the
+// site.
 TEST_F(MainWindowTest, TheVersionCheckShowsItsLinkAndVersionWhole) {
   struct Row {
     const char* name;
@@ -44,6 +45,11 @@ TEST_F(MainWindowTest, TheVersionCheckShowsItsLinkAndVersionWhole) {
     EXPECT_EQ(link.Caption(), row.link);
     EXPECT_EQ(window.lblCurrentVersion.Caption(), row.version);
     EXPECT_TRUE(ShowsWhole(link, window.frameAboutPanel));
+    const auto* quickInfo = window.frameAboutPanel.findChild<QWidget*>("shapeQuickInfo");
+    ASSERT_NE(quickInfo, nullptr);
+    EXPECT_TRUE(quickInfo->geometry().contains(link.geometry()))
+        << "the link spans " << link.x() << " to " << link.x() + link.width() << " px, the box "
+        << quickInfo->x() << " to " << quickInfo->x() + quickInfo->width();
     EXPECT_TRUE(ShowsWhole(window.lblCurrentVersion, window.frameAboutPanel));
     EXPECT_DOUBLE_EQ(link.Left() + link.Width() / 2, 7080 + 4200 / 2) << "centred";
     window.close();

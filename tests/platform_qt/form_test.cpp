@@ -95,6 +95,48 @@ TEST(FormTest, CenterPlacesTheOuterWindowOnceItsFrameIsDrawn) {
   EXPECT_EQ(moved.Top(), 1500);
 }
 
+// A window sized before it is shown has no frame yet. Once the frame comes, an outer size
+// (Width, Height) is the outer size still and the client area gives way; a client size stays
+// the client size and the frame comes around it.
+TEST(FormTest, TheOuterSizeHoldsWithTheFrameThatComesWhenShown) {
+  struct Row {
+    const char* name;
+    FormBorder border;
+    bool outer;  // Width and Height set, else the client size
+    bool centred;
+  };
+  const std::vector<Row> rows = {
+      {"outer size, fixed border", FormBorder::FixedSingle, true, false},
+      {"outer size, sizable border", FormBorder::Sizable, true, false},
+      {"outer size, centred", FormBorder::FixedSingle, true, true},
+      {"client size", FormBorder::Sizable, false, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Form form("frmMain");
+    form.SetBorderStyle(row.border);
+    if (row.outer) {
+      form.SetWidth(15300);
+      form.SetHeight(9045);
+    } else {
+      form.SetClientSize(15300, 9045);
+    }
+    if (row.centred) form.Center();
+    form.Show();
+    const QSize frame = form.frameGeometry().size() - form.size();
+    ASSERT_FALSE(frame.isEmpty()) << "the window got no frame";
+    const QSize designed(1020, 603);
+    EXPECT_EQ(form.frameGeometry().size(), row.outer ? designed : designed + frame);
+    EXPECT_EQ(form.size(), row.outer ? designed - frame : designed);
+    EXPECT_EQ(form.Width(), row.outer ? 15300 : 15300 + frame.width() * 15);
+    EXPECT_EQ(form.ScaleHeight(), row.outer ? 9045 - frame.height() * 15 : 9045);
+    if (row.centred) {
+      EXPECT_EQ(form.Left(), (ScreenWidth() - 15300) / 2);
+      EXPECT_EQ(form.Top(), (ScreenHeight() - 9045) / 2);
+    }
+  }
+}
+
 TEST(FormTest, FramePositionIsInWholeTwipsOfThePixelWhereTheWindowStands) {
   Form form("frmMain");
   form.SetClientSize(3000, 3000);
