@@ -19,17 +19,44 @@ bool IsPlainFileName(std::string_view name) {
          name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
 }
 
+// A weight runs from its "(" to the next ")": a name or digits inside it never stand for a
+// class, so the digits of a weight such as 0.775 never begin the entry of 77.
+void StepParentheses(char c, bool& inWeight) {
+  if (c == '(') inWeight = true;
+  if (c == ')') inWeight = false;
+}
+
 // The first place where the class name stands outside parentheses, that is where its own
-// entry begins: a weight runs from its "(" to the next ")", and the digits of a weight such as
-// 0.775 never stand for a class (here 77).
+// entry begins.
 size_t FindEntry(std::string_view text, std::string_view hand) {
   bool inWeight = false;
   for (size_t i = 0; i < text.size(); ++i) {
     if (!inWeight && text.substr(i).starts_with(hand)) return i;
-    if (text[i] == '(') inWeight = true;
-    if (text[i] == ')') inWeight = false;
+    StepParentheses(text[i], inWeight);
   }
   return std::string_view::npos;
+}
+
+// The weight of the entry of a name of nameSize characters at the place at, whose weight ends
+// at close, the first ")" from there on (npos when there is none): the number after the name
+// and the two characters " (", after leading blanks only; 0 without a ")" or for a short entry.
+double EntryWeight(std::string_view text, size_t at, size_t nameSize, size_t close) {
+  if (close == std::string_view::npos) return 0;
+  const size_t start = at + nameSize + 2;
+  if (start > close) return 0;
+  return ReadNumberAfterBlanks(text.substr(start, close - start));
+}
+
+// The class whose name begins the text; -1 when none does. Names of two characters are pairs
+// and those of three are not, so at most one class's name begins any text.
+int ClassNameAtStart(std::string_view text) {
+  for (const size_t size : {2, 3}) {
+    if (text.size() < size) break;
+    const std::string_view name = text.substr(0, size);
+    const int hand = GetHandIndex(name);
+    if (GetHandName(hand) == name) return hand;
+  }
+  return -1;
 }
 
 std::string_view WeightText(double weight) {
@@ -40,7 +67,9 @@ std::string_view WeightText(double weight) {
 
 }  // namespace
 
-std::string ReadTextFile(const std::filesystem::path& path) { return ReadWholeFile(path); }
+std::string ReadTextFile(const std::filesystem::path& path) {
+  return ReadWholeFile(path);
+}
 
 bool WriteTextFile(std::string_view text, const std::filesystem::path& path) {
   std::string content(text);
@@ -58,7 +87,9 @@ std::string ReadRange(std::string_view name) {
   return text;
 }
 
-bool RangeExists(std::string_view name) { return !ReadRange(name).empty(); }
+bool RangeExists(std::string_view name) {
+  return !ReadRange(name).empty();
+}
 
 bool SaveRange(std::string_view name, std::string_view text) {
   if (!IsPlainFileName(name)) return false;
@@ -69,12 +100,27 @@ double GetHandWeight(std::string_view text, std::string_view hand) {
   if (hand.empty()) return 0;
   const size_t at = FindEntry(text, hand);
   if (at == std::string_view::npos) return 0;
-  const size_t close = text.find(')', at);
-  if (close == std::string_view::npos) return 0;
-  // The number starts after the name and the two characters " ("; a short entry has none.
-  const size_t start = at + hand.size() + 2;
-  if (start > close) return 0;
-  return ReadNumberAfterBlanks(text.substr(start, close - start));
+  return EntryWeight(text, at, hand.size(), text.find(')', at));
+}
+
+std::array<double, kNumHands> ReadHandWeights(std::string_view text) {
+  std::array<double, kNumHands> weights{};
+  std::array<bool, kNumHands> found{};
+  int left = kNumHands;
+  bool inWeight = false;
+  // The first ")" at or after the entry in hand; entries only move forward through the text.
+  size_t close = text.find(')');
+  for (size_t i = 0; i < text.size() && left > 0; ++i) {
+    const int hand = inWeight ? -1 : ClassNameAtStart(text.substr(i));
+    if (hand >= 0 && !found[hand]) {
+      found[hand] = true;
+      --left;
+      if (close < i) close = text.find(')', i);
+      weights[hand] = EntryWeight(text, i, GetHandName(hand).size(), close);
+    }
+    StepParentheses(text[i], inWeight);
+  }
+  return weights;
 }
 
 std::string FormatRangeText(const std::array<double, kNumHands>& weights) {
