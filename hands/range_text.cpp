@@ -47,16 +47,23 @@ double EntryWeight(std::string_view text, size_t at, size_t nameSize, size_t clo
   return ReadNumberAfterBlanks(text.substr(start, close - start));
 }
 
-// The class whose name begins the text; -1 when none does. Names of two characters are pairs
-// and those of three are not, so at most one class's name begins any text.
-int ClassNameAtStart(std::string_view text) {
-  for (const size_t size : {2, 3}) {
-    if (text.size() < size) break;
-    const std::string_view name = text.substr(0, size);
-    const int hand = GetHandIndex(name);
-    if (GetHandName(hand) == name) return hand;
-  }
-  return -1;
+// The class whose name begins the text and the length of that name; hand -1 when none does.
+// A pair's name is its rank twice, any other name two different ranks and "s" or "o", so at
+// most one name fits.
+struct ClassName {
+  int hand = -1;
+  size_t size = 0;
+};
+
+ClassName ClassNameAtStart(std::string_view text) {
+  if (text.size() < 2) return {};
+  const size_t size = text[0] == text[1] ? 2 : 3;
+  if (text.size() < size) return {};
+  const std::string_view name = text.substr(0, size);
+  // Any text that names no class has the index of "AA".
+  const int hand = GetHandIndex(name);
+  if (hand == 0 && name != "AA") return {};
+  return {hand, size};
 }
 
 std::string_view WeightText(double weight) {
@@ -67,9 +74,7 @@ std::string_view WeightText(double weight) {
 
 }  // namespace
 
-std::string ReadTextFile(const std::filesystem::path& path) {
-  return ReadWholeFile(path);
-}
+std::string ReadTextFile(const std::filesystem::path& path) { return ReadWholeFile(path); }
 
 bool WriteTextFile(std::string_view text, const std::filesystem::path& path) {
   std::string content(text);
@@ -87,9 +92,7 @@ std::string ReadRange(std::string_view name) {
   return text;
 }
 
-bool RangeExists(std::string_view name) {
-  return !ReadRange(name).empty();
-}
+bool RangeExists(std::string_view name) { return !ReadRange(name).empty(); }
 
 bool SaveRange(std::string_view name, std::string_view text) {
   if (!IsPlainFileName(name)) return false;
@@ -111,12 +114,12 @@ std::array<double, kNumHands> ReadHandWeights(std::string_view text) {
   // The first ")" at or after the entry in hand; entries only move forward through the text.
   size_t close = text.find(')');
   for (size_t i = 0; i < text.size() && left > 0; ++i) {
-    const int hand = inWeight ? -1 : ClassNameAtStart(text.substr(i));
-    if (hand >= 0 && !found[hand]) {
-      found[hand] = true;
+    const ClassName name = inWeight ? ClassName{} : ClassNameAtStart(text.substr(i));
+    if (name.hand >= 0 && !found[name.hand]) {
+      found[name.hand] = true;
       --left;
       if (close < i) close = text.find(')', i);
-      weights[hand] = EntryWeight(text, i, GetHandName(hand).size(), close);
+      weights[name.hand] = EntryWeight(text, i, name.size, close);
     }
     StepParentheses(text[i], inWeight);
   }
