@@ -180,8 +180,8 @@ TEST_F(RangeFilesTest, DamagedFilesReadAsWhatTheyHold) {
 }
 
 TEST_F(RangeFilesTest, SaveRangeWritesNothingOutsideTheRangesFolder) {
-  const std::vector<std::string> names = {"",          ".",   "..",
-                                          "../escape", "a/b", std::string("x\0y", 3)};
+  const std::vector<std::string> names = {"", ".", "..", "../escape", "a/b",
+                                          std::string("x\0y", 3)};
   for (const std::string& name : names) {
     SCOPED_TRACE(name);
     EXPECT_FALSE(SaveRange(name, "AA (1), "));
