@@ -18,8 +18,9 @@ namespace {
 
 // The run does per class exactly what expanding the ranges into combination lists, capping
 // and averaging does, in the same order of floating-point operations, but on a fixed table
-// of the 1326 holdings (their cards as a bit mask and their class) and on the class weights
-// of each range looked up once per run instead of once per holding and class.
+// of the 1326 holdings (their cards as a bit mask and their class), with the class weights
+// of each range read once per run, and visiting only the holdings that carry weight: the
+// others add nothing but zeros to any sum.
 struct Holding {
   std::uint64_t cards = 0;
   int hand = 0;
@@ -57,11 +58,25 @@ const std::array<std::uint64_t, kNumHands>& SampleCards() {
 
 using ClassWeights = std::array<double, kNumHands>;
 
-// The weight every live holding of each class gets from the text.
-ClassWeights ReadClassWeights(std::string_view text) {
-  ClassWeights weights{};
-  for (int h = 0; h < kNumHands; ++h) weights[h] = GetHandWeight(text, GetHandName(h));
-  return weights;
+// A holding that carries weight in one of the run's ranges, with the weight of its class in
+// each (calling 0 when the mode has no calling range).
+struct WeightedHolding {
+  std::uint64_t cards = 0;
+  int hand = 0;
+  double current = 0;
+  double calling = 0;
+};
+
+// The holdings whose weight is not 0 in the current or the calling range, in holding order,
+// so every sum adds the same terms in the same order as over all 1326.
+std::vector<WeightedHolding> HoldingsWithWeight(const ClassWeights& current,
+                                                const ClassWeights& calling) {
+  std::vector<WeightedHolding> weighted;
+  for (const Holding& holding : Holdings()) {
+    const double cur = current[holding.hand], call = calling[holding.hand];
+    if (cur != 0 || call != 0) weighted.push_back({holding.cards, holding.hand, cur, call});
+  }
+  return weighted;
 }
 
 // The range's text, read from its file when the record holds none yet.
@@ -70,13 +85,12 @@ void FillRangeText(std::string_view name, std::string& text) {
 }
 
 // Equity against one range (Preflop Call, Equity Only): -1 when no holding has weight.
-double EquityAgainst(int hand, std::uint64_t dead, const ClassWeights& weights) {
+double EquityAgainst(int hand, std::uint64_t dead, const std::vector<WeightedHolding>& weighted) {
   double weightSum = 0;
   double equitySum = 0;
-  const std::array<Holding, kNumCombos>& holdings = Holdings();
-  for (const Holding& holding : holdings) {
+  for (const WeightedHolding& holding : weighted) {
     if (holding.cards & dead) continue;
-    const double weight = weights[holding.hand];
+    const double weight = holding.current;
     if (!(weight > 0)) continue;
     weightSum += weight;
     equitySum += weight * GetHandEquity(hand, holding.hand);
@@ -91,16 +105,16 @@ struct RaiseFigures {
 
 // Preflop Raise: the calling range capped at the current range, its share of the current
 // range, and the equity against it.
-RaiseFigures RaiseAgainst(int hand, std::uint64_t dead, const ClassWeights& current,
-                          const ClassWeights& calling) {
+RaiseFigures RaiseAgainst(int hand, std::uint64_t dead,
+                          const std::vector<WeightedHolding>& weighted) {
   double currentSum = 0;
   double cappedSum = 0;
   double weightSum = 0;
   double equitySum = 0;
-  for (const Holding& holding : Holdings()) {
-    const bool live = (holding.cards & dead) == 0;
-    const double cur = live ? current[holding.hand] : 0;
-    const double call = live ? calling[holding.hand] : 0;
+  for (const WeightedHolding& holding : weighted) {
+    if (holding.cards & dead) continue;  // weighs 0 in both ranges: adds nothing
+    const double cur = holding.current;
+    const double call = holding.calling;
     const double capped = call > cur ? cur : call;
     currentSum += cur;
     cappedSum += capped;
@@ -167,20 +181,20 @@ RunAmount FindAmountOutOfRange(std::int32_t mode, double pot, double call, doubl
   if (mode != kPreflopCall && mode != kPreflopRaise) return RunAmount::kNone;
   // The EV of a class lies between its values at the extremes: equity 0 and 1 and, in Preflop
   // Raise, calling share 0 and 1, and the equity of a class he never calls (share 0).
-  std::vector<double> evs;
-  if (mode == kPreflopCall) {
-    evs = {CallEV(0, pot, call), CallEV(1, pot, call)};
-  } else {
-    evs = {RaiseEV(0, kNoEquity, pot, call, shove)};
-    for (const double share : {0.0, 1.0})
-      for (const double equity : {0.0, 1.0})
-        evs.push_back(RaiseEV(share, equity, pot, call, shove));
-  }
+  // The run asks this for every class: the values are taken in as they come, kept nowhere.
   bool finite = true;
   double largest = 0;
-  for (const double ev : evs) {
+  auto take = [&](double ev) {
     finite = finite && std::isfinite(ev);
     largest = std::max(largest, std::fabs(ev));
+  };
+  if (mode == kPreflopCall) {
+    take(CallEV(0, pot, call));
+    take(CallEV(1, pot, call));
+  } else {
+    take(RaiseEV(0, kNoEquity, pot, call, shove));
+    for (const double share : {0.0, 1.0})
+      for (const double equity : {0.0, 1.0}) take(RaiseEV(share, equity, pot, call, shove));
   }
   if (mode == kPreflopRaise) largest *= kMixRounding;
   if (!finite || !std::isfinite(largest)) return LargestAmount(mode, pot, call, shove);
@@ -220,12 +234,13 @@ ClassAmounts ReadClassAmounts(const CalcInfo& LastCalc, const RunHooks& hooks) {
 RunOutcome RunAnalysis(CalcInfo& LastCalc, const bool& calculating, const RunHooks& hooks) {
   const std::int32_t mode = LastCalc.Mode;
   FillRangeText(LastCalc.RangeName, LastCalc.RangeText);
-  const ClassWeights range = ReadClassWeights(LastCalc.RangeText);
+  const ClassWeights range = ReadHandWeights(LastCalc.RangeText);
   ClassWeights calling{};
   if (mode == kPreflopRaise) {
     FillRangeText(LastCalc.CallingRangeName, LastCalc.CallingRangeText);
-    calling = ReadClassWeights(LastCalc.CallingRangeText);
+    calling = ReadHandWeights(LastCalc.CallingRangeText);
   }
+  const std::vector<WeightedHolding> weighted = HoldingsWithWeight(range, calling);
 
   RunOutcome outcome;
   outcome.results.reserve(kNumHands * 48);
@@ -233,14 +248,14 @@ RunOutcome RunAnalysis(CalcInfo& LastCalc, const bool& calculating, const RunHoo
     const std::uint64_t dead = SampleCards()[i];
     ClassFigures& figures = outcome.figures[i];
     if (mode == kPreflopRaise) {
-      const RaiseFigures raise = RaiseAgainst(i, dead, range, calling);
+      const RaiseFigures raise = RaiseAgainst(i, dead, weighted);
       const ClassAmounts amounts = ReadClassAmounts(LastCalc, hooks);
       figures.equity = raise.equity;
       figures.ev = RaiseEV(raise.share, raise.equity, amounts.pot, amounts.call, amounts.shove);
       figures.fold = 1 - raise.share;
       if (i == kNumHands - 1) LastCalc.DroppedHands = DroppedHandsFor(dead, range, calling);
     } else {
-      figures.equity = EquityAgainst(i, dead, range);
+      figures.equity = EquityAgainst(i, dead, weighted);
       if (mode == kPreflopCall) {
         const ClassAmounts amounts = ReadClassAmounts(LastCalc, hooks);
         figures.ev = CallEV(figures.equity, amounts.pot, amounts.call);

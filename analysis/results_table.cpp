@@ -106,7 +106,9 @@ std::string GetWorstHand(std::string_view table, int field) {
 
 std::string FormatResultLine(std::string_view hand, double ev, double equity, double fold) {
   // A new line takes the first value as written and the later two added to an empty field.
-  std::string line(hand);
+  std::string line;
+  line.reserve(128);  // the class, three numbers of at most 32 characters, tabs and CR LF
+  line += hand;
   for (const double value : {ev, 0 + equity, 0 + fold}) {
     line += kTab;
     line += FormatNumber(value);

@@ -122,9 +122,9 @@ void ResetGridColors(const GridHost& form) {
 }
 
 void ShowRangeOnGrid(const GridHost& form, std::string_view name) {
-  const std::string text = ReadRange(name);
+  const std::array<double, kNumHands> weights = ReadHandWeights(ReadRange(name));
   for (int k = 0; k < kNumHands; ++k) {
-    const double weight = GetHandWeight(text, GetHandName(k));
+    const double weight = weights[k];
     Color fill = form.shapeCardBack(k).BackColor();
     if (weight == 1) fill = SelFullColor;
     if (weight == 0.5) fill = SelHalfColor;

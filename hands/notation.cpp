@@ -38,8 +38,7 @@ std::vector<std::vector<int>> NotationSequences() {
 
 std::string GetRangeNotation(std::string_view text, double weight) {
   static const std::vector<std::vector<int>> sequences = NotationSequences();
-  std::array<double, kNumHands> weights{};
-  for (int k = 0; k < kNumHands; ++k) weights[k] = GetHandWeight(text, GetHandName(k));
+  const std::array<double, kNumHands> weights = ReadHandWeights(text);
 
   std::string notation;
   for (const std::vector<int>& sequence : sequences) {

@@ -19,17 +19,51 @@ bool IsPlainFileName(std::string_view name) {
          name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
 }
 
+// A weight runs from its "(" to the next ")": a name or digits inside it never stand for a
+// class, so the digits of a weight such as 0.775 never begin the entry of 77.
+void StepParentheses(char c, bool& inWeight) {
+  if (c == '(') inWeight = true;
+  if (c == ')') inWeight = false;
+}
+
 // The first place where the class name stands outside parentheses, that is where its own
-// entry begins: a weight runs from its "(" to the next ")", and the digits of a weight such as
-// 0.775 never stand for a class (here 77).
+// entry begins.
 size_t FindEntry(std::string_view text, std::string_view hand) {
   bool inWeight = false;
   for (size_t i = 0; i < text.size(); ++i) {
     if (!inWeight && text.substr(i).starts_with(hand)) return i;
-    if (text[i] == '(') inWeight = true;
-    if (text[i] == ')') inWeight = false;
+    StepParentheses(text[i], inWeight);
   }
   return std::string_view::npos;
+}
+
+// The weight of the entry of a name of nameSize characters at the place at, whose weight ends
+// at close, the first ")" from there on (npos when there is none): the number after the name
+// and the two characters " (", after leading blanks only; 0 without a ")" or for a short entry.
+double EntryWeight(std::string_view text, size_t at, size_t nameSize, size_t close) {
+  if (close == std::string_view::npos) return 0;
+  const size_t start = at + nameSize + 2;
+  if (start > close) return 0;
+  return ReadNumberAfterBlanks(text.substr(start, close - start));
+}
+
+// The class whose name begins the text and the length of that name; hand -1 when none does.
+// A pair's name is its rank twice, any other name two different ranks and "s" or "o", so at
+// most one name fits.
+struct ClassName {
+  int hand = -1;
+  size_t size = 0;
+};
+
+ClassName ClassNameAtStart(std::string_view text) {
+  if (text.size() < 2) return {};
+  const size_t size = text[0] == text[1] ? 2 : 3;
+  if (text.size() < size) return {};
+  const std::string_view name = text.substr(0, size);
+  // Any text that names no class has the index of "AA".
+  const int hand = GetHandIndex(name);
+  if (hand == 0 && name != "AA") return {};
+  return {hand, size};
 }
 
 std::string_view WeightText(double weight) {
@@ -69,12 +103,27 @@ double GetHandWeight(std::string_view text, std::string_view hand) {
   if (hand.empty()) return 0;
   const size_t at = FindEntry(text, hand);
   if (at == std::string_view::npos) return 0;
-  const size_t close = text.find(')', at);
-  if (close == std::string_view::npos) return 0;
-  // The number starts after the name and the two characters " ("; a short entry has none.
-  const size_t start = at + hand.size() + 2;
-  if (start > close) return 0;
-  return ReadNumberAfterBlanks(text.substr(start, close - start));
+  return EntryWeight(text, at, hand.size(), text.find(')', at));
+}
+
+std::array<double, kNumHands> ReadHandWeights(std::string_view text) {
+  std::array<double, kNumHands> weights{};
+  std::array<bool, kNumHands> found{};
+  int left = kNumHands;
+  bool inWeight = false;
+  // The first ")" at or after the entry in hand; entries only move forward through the text.
+  size_t close = text.find(')');
+  for (size_t i = 0; i < text.size() && left > 0; ++i) {
+    const ClassName name = inWeight ? ClassName{} : ClassNameAtStart(text.substr(i));
+    if (name.hand >= 0 && !found[name.hand]) {
+      found[name.hand] = true;
+      --left;
+      if (close < i) close = text.find(')', i);
+      weights[name.hand] = EntryWeight(text, i, name.size, close);
+    }
+    StepParentheses(text[i], inWeight);
+  }
+  return weights;
 }
 
 std::string FormatRangeText(const std::array<double, kNumHands>& weights) {

@@ -39,6 +39,10 @@ bool SaveRange(std::string_view name, std::string_view text);
 // The class's own entry counts: a name inside a weight's parentheses is never taken for it.
 double GetHandWeight(std::string_view text, std::string_view hand);
 
+// The weights of all 169 classes in hand-index order, each exactly as GetHandWeight reads it,
+// from one pass over the text.
+std::array<double, kNumHands> ReadHandWeights(std::string_view text);
+
 // The range text of 169 weights in hand-index order, each written "1", "0.5" or "0".
 std::string FormatRangeText(const std::array<double, kNumHands>& weights);
 

@@ -148,19 +148,30 @@ std::string PlainValueText(double value) { return value == 0 ? "0" : std::to_str
 
 std::string FormatNumber(double value) {
   if (IsPlainValue(value)) return PlainValueText(value);
-  const SignificantDigits parts = ToSignificantDigits(value);
   const double size = std::fabs(value);
+  // A whole number below 1E+15 has at most 15 digits and is written as it is.
+  if (size < 1e15 && value == std::trunc(value))
+    return std::to_string(static_cast<long long>(value));
+  const SignificantDigits parts = ToSignificantDigits(value);
   if (size < 1e-15 || size >= 1e15) return ExponentText(parts);
   const std::string& digits = parts.digits;
   const int exponent = parts.exponent;
   const int decimals = static_cast<int>(digits.size()) - 1 - exponent;
-  std::string out = parts.negative ? "-" : "";
+  // Written piece by piece into one string: the results table writes three for every class.
+  std::string out;
+  out.reserve(32);  // a sign, "0.", 14 zeros and 15 digits at the most
+  if (parts.negative) out += '-';
   if (exponent < 0) {
-    out += "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
+    out += "0.";
+    out.append(static_cast<size_t>(-exponent - 1), '0');
+    out += digits;
   } else if (decimals <= 0) {
-    out += digits + std::string(static_cast<size_t>(-decimals), '0');
+    out += digits;
+    out.append(static_cast<size_t>(-decimals), '0');
   } else {
-    out += digits.substr(0, exponent + 1) + "." + digits.substr(exponent + 1);
+    out.append(digits, 0, static_cast<size_t>(exponent + 1));
+    out += '.';
+    out.append(digits, static_cast<size_t>(exponent + 1));
   }
   return out;
 }

@@ -1,6 +1,8 @@
 #include "hands/range_text.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -85,6 +87,47 @@ TEST(RangeText, EveryWrittenRangeTextReadsBackItsWeights) {
     for (int k = 0; k < kNumHands; ++k) {
       SCOPED_TRACE(text.substr(0, 20) + " " + GetHandName(k));
       EXPECT_EQ(GetHandWeight(text, GetHandName(k)), weights[k]);
+    }
+  }
+}
+
+TEST(RangeText, ReadHandWeightsReadsEveryClassAsGetHandWeightDoes) {
+  std::array<double, kNumHands> mixed{};
+  for (int k = 0; k < kNumHands; ++k) mixed[k] = std::array{1.0, 0.5, 0.0, 0.5}[k % 4];
+  const std::string written = FormatRangeText(mixed);
+  std::string reversed;
+  for (int k = kNumHands - 1; k >= 0; --k) reversed += GetHandName(k) + " (1), ";
+  std::string namesOnly;
+  for (int k = 0; k < kNumHands; ++k) namesOnly += GetHandName(k);
+  struct Case {
+    const char* name;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {"written", written},
+      {"half weights", UniformRange(0.5)},
+      {"empty", ""},
+      {"a few classes", "AA (1), KK (0.5), T9s (1), 32o (0.5), "},
+      {"entries in reverse order", reversed},
+      {"a class written twice", "KK (1), AA (0.5), KK (0.5), "},
+      {"digits of weights", "AKs (0.775), A3s (0.333), 77 (1), 33 (0.5), 0.22 (1), "},
+      {"names inside weights", "AA (KK), KK (1), QQ (AKs (1)), AKs (0.5), "},
+      {"unbalanced parentheses", ") AA (1), KK ((0.5), QQ (1)), JJ (1, TT (1), "},
+      {"blanks", "AA (  1), KK ( 0.5 ), QQ (\t1), JJ (1 5), TT (0 .5), 99  (1), 88(1), "},
+      {"signs and exponents", "AA (-1), KK (+0.5), QQ (1e3), JJ (1e999), TT (.5), 99 (-0), "},
+      {"truncated entries", "AA), KK (, QQ (1), JJ (1"},
+      {"written without its last parenthesis", written.substr(0, written.size() - 3)},
+      {"names run together", namesOnly + " (1)"},
+      {"names within other text", "xAAx (1), KKK (0.5), AKsAKo (1), 22o (1), AA 0.775), 77 (1)"},
+      {"binary garbage", std::string("\x01\xFF(AA (\0", 9) + "1), K\0K (1), QQ (1)"},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    const std::array<double, kNumHands> weights = ReadHandWeights(row.text);
+    for (int k = 0; k < kNumHands; ++k) {
+      const double expected = GetHandWeight(row.text, GetHandName(k));
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(weights[k]), std::bit_cast<std::uint64_t>(expected))
+          << GetHandName(k) << ": " << weights[k] << " instead of " << expected;
     }
   }
 }
