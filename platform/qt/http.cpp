@@ -1,10 +1,10 @@
 #include "platform/qt/http.h"
 
+#include <curl/curl.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEventLoop>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QTimer>
 #include <QUrl>
 #include <algorithm>
 #include <memory>
@@ -15,34 +15,81 @@ namespace qm {
 
 namespace {
 
-// As much of the body as the reply holds for us at a time: the rest waits in the system, which
-// slows the server down to the pace of reading.
-constexpr qint64 kReadBufferBytes = 64 * 1024;
+// As many redirects as a browser follows.
+constexpr int kMaxRedirects = 50;
 
-constexpr auto kMaxBodyBytes = static_cast<qsizetype>(kMaxReplyBytes);
+// The longest that the window waits for the network before it handles its events again.
+constexpr int kEventIntervalMs = 20;
 
-// The body of a reply, read as it comes and never past the limit: the body grows in place, its
-// old and new storage not held side by side, and a reply that would take it past the limit
-// fails.
-class BodyReader {
- public:
-  // Takes all that the reply holds now; false when the body would grow past the limit.
-  bool Read(QNetworkReply& reply) {
-    while (reply.bytesAvailable() > 0) {
-      const QByteArray bytes = reply.read(kReadBufferBytes);
-      if (bytes.size() > kMaxBodyBytes - body_.size()) return false;
-      if (const qsizetype needed = body_.size() + bytes.size(); needed > body_.capacity())
-        body_.reserve(std::clamp(2 * body_.capacity(), needed, kMaxBodyBytes));
-      body_ += bytes;
-    }
-    return true;
-  }
-
-  std::string Take() const { return body_.toStdString(); }
-
- private:
-  QByteArray body_;
+struct EasyCleanup {
+  void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
 };
+struct MultiCleanup {
+  void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
+};
+using Easy = std::unique_ptr<CURL, EasyCleanup>;
+using Multi = std::unique_ptr<CURLM, MultiCleanup>;
+
+// The body of one reply, once curl has undone any compression, never past the limit: the body
+// grows in place, its old and new storage not held side by side, and a piece that would take it
+// past the limit ends the transfer.
+size_t ReadBody(char* bytes, size_t /*one*/, size_t size, void* into) {
+  std::string& body = *static_cast<std::string*>(into);
+  if (size > kMaxReplyBytes - body.size()) return 0;  // taken short: curl fails the transfer
+  if (const size_t needed = body.size() + size; needed > body.capacity())
+    body.reserve(std::clamp(2 * body.capacity(), needed, kMaxReplyBytes));
+  body.append(bytes, size);
+  return size;
+}
+
+// The URL with what a request line cannot hold (blanks, quotes, other bytes outside printable
+// ASCII) escaped in its path and query; everything else, its escapes included, as written.
+std::string Escaped(std::string_view url) {
+  const size_t authority = url.find("://") + 3;
+  const size_t path = std::min(url.find_first_of("/?#", authority), url.size());
+  std::string escaped(url.substr(0, path));
+  for (const char c : url.substr(path)) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte > 0x20 && byte < 0x7F &&
+        std::string_view("\"<>\\^`{|}").find(c) == std::string::npos) {
+      escaped += c;
+    } else {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      escaped += {'%', kHex[byte >> 4], kHex[byte & 0xF]};
+    }
+  }
+  return escaped;
+}
+
+bool IsHttps(std::string_view url) {
+  return QUrl(ToQString(url)).scheme() == QLatin1String("https");
+}
+
+// One transfer of easy before the deadline, driven on this thread: between its steps the
+// events other than the user's input are handled, so the windows are drawn but cannot be used.
+CURLcode Transfer(CURLM* multi, CURL* easy, const QDeadlineTimer& deadline) {
+  if (curl_multi_add_handle(multi, easy) != CURLM_OK) return CURLE_FAILED_INIT;
+  CURLcode result = CURLE_OPERATION_TIMEDOUT;
+  for (int running = 1; running > 0 && !deadline.hasExpired();) {
+    if (curl_multi_perform(multi, &running) != CURLM_OK) {
+      result = CURLE_FAILED_INIT;
+      break;
+    }
+    if (running == 0) {
+      int left = 0;
+      const CURLMsg* message = curl_multi_info_read(multi, &left);
+      result = message && message->msg == CURLMSG_DONE ? message->data.result : CURLE_FAILED_INIT;
+      break;
+    }
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    curl_multi_poll(
+        multi, nullptr, 0,
+        static_cast<int>(std::clamp<qint64>(deadline.remainingTime(), 0, kEventIntervalMs)),
+        nullptr);
+  }
+  curl_multi_remove_handle(multi, easy);
+  return result;
+}
 
 }  // namespace
 
@@ -53,42 +100,48 @@ bool IsWebUrl(std::string_view url) {
 }
 
 std::string HttpGet(std::string_view url, int timeoutMs) {
-  if (!IsWebUrl(url)) return "";
-  // A manager of its own for every call: no connection, cookie or cache outlives it.
-  QNetworkAccessManager manager;
-  QNetworkRequest request(QUrl(ToQString(url)));
-  // Redirects are followed to http and https only, never from https to http.
-  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                       QNetworkRequest::NoLessSafeRedirectPolicy);
-  const std::unique_ptr<QNetworkReply> reply(manager.get(request));
-  reply->setReadBufferSize(kReadBufferBytes);
+  const QDeadlineTimer deadline(std::max(timeoutMs, 0));
+  static const bool curlReady = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+  if (!curlReady || !IsWebUrl(url)) return "";
+  // A connection of its own for every call, reused by its redirects: none outlives it.
+  const Multi multi(curl_multi_init());
+  const Easy easy(curl_easy_init());
+  if (!multi || !easy) return "";
+  std::string body;
+  CURL* const e = easy.get();
+  curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+  // Redirects are followed below, where each hop is checked.
+  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
+  // Every compression curl can undo; the limit counts the bytes once undone.
+  curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+  // A declared length above the limit fails as soon as the head has come.
+  curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxReplyBytes));
+  curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, ReadBody);
+  curl_easy_setopt(e, CURLOPT_WRITEDATA, &body);
+  // Straight to the site, as the program has always gone, whatever proxy the environment names.
+  curl_easy_setopt(e, CURLOPT_PROXY, "");
+  curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
 
-  QEventLoop loop;
-  BodyReader body;
-  bool failed = false;
-  const auto fail = [&] {
-    failed = true;
-    reply->abort();
-  };
-  // A body that cannot fit is refused as soon as its length is known, before any of it is read.
-  QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &loop, [&] {
-    if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > kMaxBodyBytes) fail();
-  });
-  QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, [&] {
-    if (!body.Read(*reply)) fail();
-  });
-  QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-  // The time-out counts from the start of the call, redirects included.
-  QTimer deadline;
-  deadline.setSingleShot(true);
-  QObject::connect(&deadline, &QTimer::timeout, &loop, fail);
-  deadline.start(std::max(timeoutMs, 0));
-  if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
-
-  if (failed || !body.Read(*reply) || reply->error() != QNetworkReply::NoError) return "";
-  const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-  if (status < 200 || status > 299) return "";
-  return body.Take();
+  std::string current(url);
+  for (int redirects = 0; redirects <= kMaxRedirects; ++redirects) {
+    const qint64 remainingMs = deadline.remainingTime();
+    // 0 would mean no time-out at all.
+    if (remainingMs <= 0) return "";
+    body.clear();
+    curl_easy_setopt(e, CURLOPT_URL, Escaped(current).c_str());
+    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(remainingMs));
+    if (Transfer(multi.get(), e, deadline) != CURLE_OK) return "";
+    long status = 0;
+    curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &status);
+    if (status >= 200 && status <= 299) return body;
+    const char* location = nullptr;
+    curl_easy_getinfo(e, CURLINFO_REDIRECT_URL, &location);
+    if (status < 300 || status > 399 || !location || !IsWebUrl(location)) return "";
+    // A redirect from https to plain http is not followed.
+    if (IsHttps(current) && !IsHttps(location)) return "";
+    current = location;
+  }
+  return "";
 }
 
 }  // namespace qm

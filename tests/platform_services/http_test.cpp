@@ -2,8 +2,6 @@
 
 #include <QElapsedTimer>
 #include <QTimer>
-#include <QtGlobal>
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -65,6 +63,10 @@ TEST(HttpGetTest, ReturnsTheBodyWhole) {
        "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 100 Continue\r\n\r\n" +
            LocalHttpServer::Response(200, "0.95"),
        0, "0.95"},
+      {"103 Early Hints before the reply",
+       "HTTP/1.1 103 Early Hints\r\nLink: </style.css>; rel=preload\r\n\r\n" +
+           LocalHttpServer::Response(200, "0.95"),
+       0, "0.95"},
       {"gzip-encoded body, written in pieces", LocalHttpServer::GzipResponse(large), 256 * 1024,
        large},
   };
@@ -96,6 +98,20 @@ TEST(HttpGetTest, EveryFailureGivesTheEmptyText) {
       {"chunks cut short",
        "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n"
        "9\r\n0.95\r\n"},
+      {"other bytes than CR LF after a chunk's data",
+       "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n"
+       "4\r\n0.95XX0\r\n\r\n"},
+      {"a chunk size that is no number",
+       "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n"
+       "4\r\n0.95\r\nzz\r\nmore\r\n0\r\n\r\n"},
+      {"a length that is no number",
+       "HTTP/1.1 200 OK\r\nContent-Length: abc\r\nConnection: close\r\n\r\n0.95"},
+      {"a transfer coding that is not chunked",
+       "HTTP/1.1 200 OK\r\nTransfer-Encoding: notchunked\r\nConnection: close\r\n\r\n"
+       "4\r\n0.95\r\n0\r\n\r\n"},
+      {"a transfer coding that is not chunked, with a length",
+       "HTTP/1.1 200 OK\r\nTransfer-Encoding: notchunked\r\nContent-Length: 4\r\n"
+       "Connection: close\r\n\r\n0.95"},
       // Text that packs about three to one, and zeros that pack a thousand to one: both come
       // to more than the limit once unpacked.
       {"a compressed text that unpacks past the limit",
@@ -111,37 +127,6 @@ TEST(HttpGetTest, EveryFailureGivesTheEmptyText) {
     EXPECT_TRUE(body.empty()) << body.size() << " bytes came back";
     // The request arrived, and what came back was no good reply.
     EXPECT_GE(server.Requests().size(), 1u);
-  }
-}
-
-// Replies that HTTP requires a client to read otherwise than Qt 6.4's own client does: it takes
-// an interim 103 for the final reply, never reads the 200 after it, and reports 103 with an
-// empty body (a failure here); it does not check the CR LF after a chunk's data, and reads a
-// chunk size that is no number as the last chunk, so a broken body counts as whole.
-TEST(HttpGetTest, RepliesThatQtReadsOtherwiseThanHttpRequires) {
-#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
-  GTEST_SKIP() << "Qt " << qVersion() << " fails 103 Early Hints and accepts broken chunks";
-#endif
-  struct Case {
-    const char* name;
-    std::string response;
-    std::string expected;
-  };
-  const std::string chunkedHead =
-      "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n";
-  const std::vector<Case> cases = {
-      {"103 Early Hints before the reply",
-       "HTTP/1.1 103 Early Hints\r\nLink: </style.css>; rel=preload\r\n\r\n" +
-           LocalHttpServer::Response(200, "0.95"),
-       "0.95"},
-      {"other bytes than CR LF after a chunk's data", chunkedHead + "4\r\n0.95XX0\r\n\r\n", ""},
-      {"a chunk size that is no number", chunkedHead + "4\r\n0.95\r\nzz\r\nmore\r\n0\r\n\r\n", ""},
-  };
-  for (const Case& row : cases) {
-    SCOPED_TRACE(row.name);
-    LocalHttpServer server;
-    server.Reply("/page", row.response);
-    EXPECT_EQ(HttpGet(server.Url("/page"), kGenerousTimeoutMs), row.expected);
   }
 }
 
@@ -250,27 +235,29 @@ TEST(HttpGetTest, OnlyWebUrlsAreFetched) {
   EXPECT_EQ(HttpGet(server.Url("/ver.html"), kGenerousTimeoutMs), "1.0");
 }
 
-TEST(HttpGetTest, TheSiteReadsThePathAndQueryAsGiven) {
+TEST(HttpGetTest, TheRequestCarriesThePathAndQueryAsWritten) {
   using Query = std::vector<std::pair<std::string, std::string>>;
   struct Case {
     const char* name;
-    std::string url;     // after the server's address
-    std::string target;  // where the server answers
-    std::string path;    // as the server decodes it
-    Query query;         // as the server decodes it
+    std::string url;   // after the server's address
+    std::string sent;  // in the request line, byte for byte
+    std::string path;  // as the server decodes it
+    Query query;       // as the server decodes it
   };
   const std::string everyCharacter =
       "/quillmoor/register/benice.php?email_name=%6A%40%26%3D&email_body=%68%69%0D%0A%25%2B%20"
       "%2D%2E%5F%7E%31";
   const std::vector<Case> cases = {
-      // Escaped delimiters stay escaped, or the server would split the values apart.
+      // Escaped delimiters stay escaped, or the server would split the values apart; escaped
+      // letters, digits and "-._~" stay escaped too.
       {"every character escaped", everyCharacter, everyCharacter, "/quillmoor/register/benice.php",
        Query{{"email_name", "j@&="}, {"email_body", "hi\r\n%+ -._~1"}}},
-      {"escapes in lower case", "/page?a=%6a%2e%2b", "/page?a=j.%2B", "/page", Query{{"a", "j.+"}}},
+      {"escapes in lower case", "/page?a=%6a%2e%2b", "/page?a=%6a%2e%2b", "/page",
+       Query{{"a", "j.+"}}},
       {"plain path", "/quillmoor/register/ver.html", "/quillmoor/register/ver.html",
        "/quillmoor/register/ver.html", Query{}},
       {"no path", "", "/", "/", Query{}},
-      {"a query without a path", "?a=%62", "/?a=b", "/", Query{{"a", "b"}}},
+      {"a query without a path", "?a=%62", "/?a=%62", "/", Query{{"a", "b"}}},
       {"the fragment stays home", "/page?a=1#part", "/page?a=1", "/page", Query{{"a", "1"}}},
       {"characters a request line cannot hold are escaped", "/a b\"c", "/a%20b%22c", "/a b\"c",
        Query{}},
@@ -278,8 +265,9 @@ TEST(HttpGetTest, TheSiteReadsThePathAndQueryAsGiven) {
   for (const Case& row : cases) {
     SCOPED_TRACE(row.name);
     LocalHttpServer server;
-    server.Reply(row.target, LocalHttpServer::Response(200, "sent"));
+    server.Reply(row.sent, LocalHttpServer::Response(200, "sent"));
     EXPECT_EQ(HttpGet(server.Url(row.url), kGenerousTimeoutMs), "sent");
+    EXPECT_EQ(server.RequestLines(), std::vector<std::string>{"GET " + row.sent + " HTTP/1.1"});
     ASSERT_EQ(server.Requests().size(), 1u);
     const LocalHttpServer::DecodedTarget decoded = LocalHttpServer::Decode(server.Requests()[0]);
     EXPECT_EQ(decoded.path, row.path);
@@ -290,16 +278,14 @@ TEST(HttpGetTest, TheSiteReadsThePathAndQueryAsGiven) {
 TEST(HttpGetTest, RedirectsAreFollowed) {
   LocalHttpServer server;
   const std::string query = "/quillmoor/register/benice.php?email_body=%68%69";
-  server.Reply(query, LocalHttpServer::RedirectResponse("/thanks.html"));
-  server.Reply("/thanks.html", LocalHttpServer::RedirectResponse(server.Url("/done.html")));
+  // The escapes of a new location go out as written, as those of the first URL do.
+  server.Reply(query, LocalHttpServer::RedirectResponse("/thanks.html?b=%6A"));
+  server.Reply("/thanks.html?b=%6A", LocalHttpServer::RedirectResponse(server.Url("/done.html")));
   server.Reply("/done.html", LocalHttpServer::Response(200, "sent"));
   EXPECT_EQ(HttpGet(server.Url(query), kGenerousTimeoutMs), "sent");
-  // Qt's client at times asks for a page it is redirected to twice over, on two connections
-  // opened side by side: the pages in their order, each counted once.
-  std::vector<std::string> pages = server.Requests();
-  pages.erase(std::unique(pages.begin(), pages.end()), pages.end());
-  EXPECT_EQ(pages, (std::vector<std::string>{LocalHttpServer::NormalForm(query), "/thanks.html",
-                                             "/done.html"}));
+  EXPECT_EQ(server.RequestLines(), (std::vector<std::string>{"GET " + query + " HTTP/1.1",
+                                                             "GET /thanks.html?b=%6A HTTP/1.1",
+                                                             "GET /done.html HTTP/1.1"}));
 }
 
 TEST(HttpGetTest, RedirectsAreFollowedOnlyToWebUrlsAndOnlySoMany) {

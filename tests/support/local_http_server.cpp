@@ -173,7 +173,9 @@ void LocalHttpServer::ReadRequest(QTcpSocket* socket) {
   if (!head.contains("\r\n\r\n") || socket->property("answered").toBool()) return;
   socket->setProperty("answered", true);
 
-  const QList<QByteArray> parts = head.left(head.indexOf("\r\n")).split(' ');
+  const QByteArray requestLine = head.left(head.indexOf("\r\n"));
+  requestLines_.push_back(requestLine.toStdString());
+  const QList<QByteArray> parts = requestLine.split(' ');
   const std::string target = parts.size() == 3 ? NormalForm(parts[1].toStdString()) : "";
   requests_.push_back(target);
   if (const auto stream = streams_.find(target); stream != streams_.end())

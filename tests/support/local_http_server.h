@@ -43,6 +43,8 @@ class LocalHttpServer {
   // The request targets in the order they arrived, in their normal form; "" for a request line
   // that is not a method, a target and a version apart by single blanks.
   const std::vector<std::string>& Requests() const { return requests_; }
+  // The whole request lines, byte for byte without their CR LF ("GET /ver.html HTTP/1.1").
+  const std::vector<std::string>& RequestLines() const { return requestLines_; }
   // The bytes handed to the connections so far, heads included: what the clients took, and
   // what the system still held for them when they hung up (on a streaming connection, no more
   // than a small send buffer).
@@ -93,6 +95,7 @@ class LocalHttpServer {
   std::map<std::string, Answer> answers_;
   std::map<std::string, Streamed> streams_;
   std::vector<std::string> requests_;
+  std::vector<std::string> requestLines_;
   std::size_t bytesSent_ = 0;
 };
 
