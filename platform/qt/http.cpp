@@ -81,6 +81,8 @@ CURLcode Transfer(CURLM* multi, CURL* easy, const QDeadlineTimer& deadline) {
       result = message && message->msg == CURLMSG_DONE ? message->data.result : CURLE_FAILED_INIT;
       break;
     }
+    // The events first, then a wait for the network that they cut short no later than
+    // kEventIntervalMs.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     curl_multi_poll(
         multi, nullptr, 0,
@@ -101,6 +103,7 @@ bool IsWebUrl(std::string_view url) {
 
 std::string HttpGet(std::string_view url, int timeoutMs) {
   const QDeadlineTimer deadline(std::max(timeoutMs, 0));
+  // curl is set up once, for the whole run of the program.
   static const bool curlReady = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
   if (!curlReady || !IsWebUrl(url)) return "";
   // A connection of its own for every call, reused by its redirects: none outlives it.
@@ -118,7 +121,7 @@ std::string HttpGet(std::string_view url, int timeoutMs) {
   curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxReplyBytes));
   curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, ReadBody);
   curl_easy_setopt(e, CURLOPT_WRITEDATA, &body);
-  // Straight to the site, as the program has always gone, whatever proxy the environment names.
+  // Straight to the site, whatever proxy the environment names.
   curl_easy_setopt(e, CURLOPT_PROXY, "");
   curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
 
