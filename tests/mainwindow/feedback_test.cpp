@@ -42,14 +42,10 @@ std::string Target(std::string_view address, std::string_view body) {
 
 // The two values of a request's query, decoded, when the query holds exactly the two keys.
 std::vector<std::string> QueryValues(const std::string& target) {
-  const auto query = QByteArray::fromStdString(target.substr(target.find('?') + 1)).split('&');
-  std::vector<std::string> values;
-  const char* keys[] = {"email_name=", "email_body="};
-  for (qsizetype i = 0; i < query.size(); ++i) {
-    if (i >= 2 || !query[i].startsWith(keys[i])) return {};
-    values.push_back(QByteArray::fromPercentEncoding(query[i].mid(11)).toStdString());
-  }
-  return values;
+  const auto query = LocalHttpServer::Decode(target).query;
+  if (query.size() != 2 || query[0].first != "email_name" || query[1].first != "email_body")
+    return {};
+  return {query[0].second, query[1].second};
 }
 
 class FeedbackTest : public ::testing::Test {
@@ -131,8 +127,8 @@ TEST_F(FeedbackTest, OnlyMessagesOfThreeToAThousandCharactersAreSent) {
       {"1001 characters", std::string(1001, 'x'), false,
        "Too much feedback. Please consider sending an email."},
       {"1000 characters of two bytes each", thousandAccents, true, ""},
-      {"a line break counts as CR LF", std::string(499, 'x') + "\n" + std::string(500, 'x'),
-       false, "Too much feedback. Please consider sending an email."},
+      {"a line break counts as CR LF", std::string(499, 'x') + "\n" + std::string(500, 'x'), false,
+       "Too much feedback. Please consider sending an email."},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.name);
@@ -164,17 +160,30 @@ TEST_F(FeedbackTest, SendsTheAddressAndTheMessageEncoded) {
   };
   const std::string placeholder = URLEncode(kNoSenderAddress);
   const std::vector<Case> cases = {
-      {"an address", std::string(kAddress), "hello", Target(kAddressEncoded, kHelloEncoded),
+      {"an address",
+       std::string(kAddress),
+       "hello",
+       Target(kAddressEncoded, kHelloEncoded),
        {"a@b.c", "hello"}},
-      {"a cancelled prompt sends the placeholder", "", "hello",
-       Target(placeholder, kHelloEncoded), {std::string(kNoSenderAddress), "hello"}},
-      {"a bare name is replaced", "bob", "hello", Target(placeholder, kHelloEncoded),
+      {"a cancelled prompt sends the placeholder",
+       "",
+       "hello",
+       Target(placeholder, kHelloEncoded),
        {std::string(kNoSenderAddress), "hello"}},
-      {"anything with @ goes as typed", "@", "hello", Target("%40", kHelloEncoded),
-       {"@", "hello"}},
-      {"two lines carry CR LF", std::string(kAddress), "ab\ncd",
-       Target(kAddressEncoded, "%61%62%0D%0A%63%64"), {"a@b.c", "ab\r\ncd"}},
-      {"query characters cannot add keys", "x@y&email_body=z", "a&b=c #1",
+      {"a bare name is replaced",
+       "bob",
+       "hello",
+       Target(placeholder, kHelloEncoded),
+       {std::string(kNoSenderAddress), "hello"}},
+      {"anything with @ goes as typed", "@", "hello", Target("%40", kHelloEncoded), {"@", "hello"}},
+      {"two lines carry CR LF",
+       std::string(kAddress),
+       "ab\ncd",
+       Target(kAddressEncoded, "%61%62%0D%0A%63%64"),
+       {"a@b.c", "ab\r\ncd"}},
+      {"query characters cannot add keys",
+       "x@y&email_body=z",
+       "a&b=c #1",
        Target("%78%40%79%26%65%6D%61%69%6C%5F%62%6F%64%79%3D%7A", "%61%26%62%3D%63%20%23%31"),
        {"x@y&email_body=z", "a&b=c #1"}},
   };
@@ -185,9 +194,9 @@ TEST_F(FeedbackTest, SendsTheAddressAndTheMessageEncoded) {
     txtFeedback.SetText(row.message);
     dialogs.AnswerInput(row.answer).AnswerMessage(MsgResult::OK);
     Send();
-    ASSERT_FALSE(server.RequestLines().empty());
-    EXPECT_EQ(server.RequestLines().back(), "GET " + row.target + " HTTP/1.1")
-        << "the request goes out exactly as encoded";
+    ASSERT_FALSE(server.Requests().empty());
+    EXPECT_EQ(server.Requests().back(), LocalHttpServer::NormalForm(row.target))
+        << "the request is the URI as encoded";
     EXPECT_EQ(QueryValues(server.Requests().back()), row.values);
     ASSERT_EQ(dialogs.Shown().size(), 2u);
     ExpectBox(0, Kind::Input, kPrompt, "Quillmoor");
@@ -209,8 +218,7 @@ TEST_F(FeedbackTest, OnlyAReplyContainingSentCountsAsDelivered) {
       {"an empty reply", [&](const std::string& t) { ReplyTo(t, ""); }, false},
       {"an error status, whatever its page says",
        [&](const std::string& t) { ReplyTo(t, "sent", 500); }, false},
-      {"no answer in time", [&](const std::string& t) { server.NeverAnswer(t); },
-       false},
+      {"no answer in time", [&](const std::string& t) { server.NeverAnswer(t); }, false},
       {"a reply without end, sent again and again",
        [&](const std::string& t) {
          std::string sent;

@@ -2,9 +2,13 @@
 
 #include <QElapsedTimer>
 #include <QTimer>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -25,6 +29,18 @@ std::string VariedBytes(std::size_t size) {
   return bytes;
 }
 
+// Letters and blanks that vary as in a text, so that gzip packs them only about three to one.
+std::string PlainText(std::size_t size) {
+  static constexpr std::string_view kLetters = "etaoinshrdlu cmfwyp vbgkqjxz ";
+  std::string text(size, ' ');
+  std::uint32_t state = 12345;
+  for (char& c : text) {
+    state = state * 1664525 + 1013904223;
+    c = kLetters[(state >> 16) % kLetters.size()];
+  }
+  return text;
+}
+
 TEST(HttpGetTest, ReturnsTheBodyWhole) {
   const std::string large = VariedBytes(3 * 1024 * 1024 + 123);
   struct Case {
@@ -41,6 +57,18 @@ TEST(HttpGetTest, ReturnsTheBodyWhole) {
        LocalHttpServer::ChunkedResponse(large, 64 * 1024), 256 * 1024, large},
       {"body ended by closing the connection", LocalHttpServer::CloseDelimitedResponse(large),
        100 * 1000, large},
+      {"100 Continue before the reply",
+       "HTTP/1.1 100 Continue\r\n\r\n" + LocalHttpServer::Response(200, "0.95"), 0, "0.95"},
+      {"two of them",
+       "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 100 Continue\r\n\r\n" +
+           LocalHttpServer::Response(200, "0.95"),
+       0, "0.95"},
+      {"103 Early Hints before the reply",
+       "HTTP/1.1 103 Early Hints\r\nLink: </style.css>; rel=preload\r\n\r\n" +
+           LocalHttpServer::Response(200, "0.95"),
+       0, "0.95"},
+      {"gzip-encoded body, written in pieces", LocalHttpServer::GzipResponse(large), 256 * 1024,
+       large},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.name);
@@ -67,12 +95,36 @@ TEST(HttpGetTest, EveryFailureGivesTheEmptyText) {
        "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n"
        "Connection: close\r\n\r\nonly part"},
       {"no HTTP at all", "SSH-2.0-OpenSSH\r\n"},
+      {"chunks cut short",
+       "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n"
+       "9\r\n0.95\r\n"},
+      {"other bytes than CR LF after a chunk's data",
+       "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n"
+       "4\r\n0.95XX0\r\n\r\n"},
+      {"a chunk size that is no number",
+       "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n"
+       "4\r\n0.95\r\nzz\r\nmore\r\n0\r\n\r\n"},
+      {"a length that is no number",
+       "HTTP/1.1 200 OK\r\nContent-Length: abc\r\nConnection: close\r\n\r\n0.95"},
+      {"a transfer coding that is not chunked",
+       "HTTP/1.1 200 OK\r\nTransfer-Encoding: notchunked\r\nConnection: close\r\n\r\n"
+       "4\r\n0.95\r\n0\r\n\r\n"},
+      {"a transfer coding that is not chunked, with a length",
+       "HTTP/1.1 200 OK\r\nTransfer-Encoding: notchunked\r\nContent-Length: 4\r\n"
+       "Connection: close\r\n\r\n0.95"},
+      // Text that packs about three to one, and zeros that pack a thousand to one: both come
+      // to more than the limit once unpacked.
+      {"a compressed text that unpacks past the limit",
+       LocalHttpServer::GzipResponse(PlainText(kMaxReplyBytes + 1))},
+      {"compressed zeros that unpack past the limit",
+       LocalHttpServer::GzipResponse(std::string(kMaxReplyBytes + 1, '\0'))},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.name);
     LocalHttpServer server;
     server.Reply("/page", row.response);
-    EXPECT_EQ(HttpGet(server.Url("/page"), kGenerousTimeoutMs), "");
+    const std::string body = HttpGet(server.Url("/page"), kGenerousTimeoutMs);
+    EXPECT_TRUE(body.empty()) << body.size() << " bytes came back";
     // The request arrived, and what came back was no good reply.
     EXPECT_GE(server.Requests().size(), 1u);
   }
@@ -183,44 +235,95 @@ TEST(HttpGetTest, OnlyWebUrlsAreFetched) {
   EXPECT_EQ(HttpGet(server.Url("/ver.html"), kGenerousTimeoutMs), "1.0");
 }
 
-TEST(HttpGetTest, TheRequestLineCarriesThePathAndQueryExactlyAsGiven) {
+TEST(HttpGetTest, TheRequestCarriesThePathAndQueryAsWritten) {
+  using Query = std::vector<std::pair<std::string, std::string>>;
   struct Case {
     const char* name;
-    std::string url;     // after the server's address
-    std::string target;  // in the request line
+    std::string url;   // after the server's address
+    std::string sent;  // in the request line, byte for byte
+    std::string path;  // as the server decodes it
+    Query query;       // as the server decodes it
   };
+  const std::string everyCharacter =
+      "/quillmoor/register/benice.php?email_name=%6A%40%26%3D&email_body=%68%69%0D%0A%25%2B%20"
+      "%2D%2E%5F%7E%31";
   const std::vector<Case> cases = {
       // Escaped delimiters stay escaped, or the server would split the values apart; escaped
       // letters, digits and "-._~" stay escaped too.
-      {"every character escaped",
-       "/quillmoor/register/benice.php?email_name=%6A%40%26%3D&email_body=%68%69%0D%0A%25%2B%20"
-       "%2D%2E%5F%7E%31",
-       "/quillmoor/register/benice.php?email_name=%6A%40%26%3D&email_body=%68%69%0D%0A%25%2B%20"
-       "%2D%2E%5F%7E%31"},
-      {"escapes in lower case", "/page?a=%6a%2e", "/page?a=%6a%2e"},
-      {"plain path", "/quillmoor/register/ver.html", "/quillmoor/register/ver.html"},
-      {"no path", "", "/"},
-      {"a query without a path", "?a=%62", "/?a=%62"},
-      {"the fragment stays home", "/page?a=1#part", "/page?a=1"},
-      {"characters a request line cannot hold are escaped", "/a b\"c", "/a%20b%22c"},
+      {"every character escaped", everyCharacter, everyCharacter, "/quillmoor/register/benice.php",
+       Query{{"email_name", "j@&="}, {"email_body", "hi\r\n%+ -._~1"}}},
+      {"escapes in lower case", "/page?a=%6a%2e%2b", "/page?a=%6a%2e%2b", "/page",
+       Query{{"a", "j.+"}}},
+      {"plain path", "/quillmoor/register/ver.html", "/quillmoor/register/ver.html",
+       "/quillmoor/register/ver.html", Query{}},
+      {"no path", "", "/", "/", Query{}},
+      {"a query without a path", "?a=%62", "/?a=%62", "/", Query{{"a", "b"}}},
+      {"the fragment stays home", "/page?a=1#part", "/page?a=1", "/page", Query{{"a", "1"}}},
+      {"characters a request line cannot hold are escaped", "/a b\"c", "/a%20b%22c", "/a b\"c",
+       Query{}},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.name);
     LocalHttpServer server;
-    server.Reply(row.target, LocalHttpServer::Response(200, "sent"));
+    server.Reply(row.sent, LocalHttpServer::Response(200, "sent"));
     EXPECT_EQ(HttpGet(server.Url(row.url), kGenerousTimeoutMs), "sent");
-    EXPECT_EQ(server.RequestLines(), std::vector<std::string>{"GET " + row.target + " HTTP/1.1"});
+    EXPECT_EQ(server.RequestLines(), std::vector<std::string>{"GET " + row.sent + " HTTP/1.1"});
+    ASSERT_EQ(server.Requests().size(), 1u);
+    const LocalHttpServer::DecodedTarget decoded = LocalHttpServer::Decode(server.Requests()[0]);
+    EXPECT_EQ(decoded.path, row.path);
+    EXPECT_EQ(decoded.query, row.query);
   }
 }
 
 TEST(HttpGetTest, RedirectsAreFollowed) {
   LocalHttpServer server;
   const std::string query = "/quillmoor/register/benice.php?email_body=%68%69";
-  server.Reply(query, LocalHttpServer::RedirectResponse("/thanks.html"));
-  server.Reply("/thanks.html", LocalHttpServer::RedirectResponse(server.Url("/done.html")));
+  // The escapes of a new location go out as written, as those of the first URL do.
+  server.Reply(query, LocalHttpServer::RedirectResponse("/thanks.html?b=%6A"));
+  server.Reply("/thanks.html?b=%6A", LocalHttpServer::RedirectResponse(server.Url("/done.html")));
   server.Reply("/done.html", LocalHttpServer::Response(200, "sent"));
   EXPECT_EQ(HttpGet(server.Url(query), kGenerousTimeoutMs), "sent");
-  EXPECT_EQ(server.Requests(), (std::vector<std::string>{query, "/thanks.html", "/done.html"}));
+  EXPECT_EQ(server.RequestLines(), (std::vector<std::string>{"GET " + query + " HTTP/1.1",
+                                                             "GET /thanks.html?b=%6A HTTP/1.1",
+                                                             "GET /done.html HTTP/1.1"}));
+}
+
+TEST(HttpGetTest, RedirectsAreFollowedOnlyToWebUrlsAndOnlySoMany) {
+  struct Case {
+    const char* name;
+    std::function<void(LocalHttpServer&)> arrange;
+    std::size_t mostPages;  // different pages asked for
+  };
+  const std::vector<Case> cases = {
+      {"to ftp",
+       [](LocalHttpServer& server) {
+         server.Reply("/0", LocalHttpServer::RedirectResponse("ftp://127.0.0.1/ver.html"));
+       },
+       1},
+      {"to a file",
+       [](LocalHttpServer& server) {
+         server.Reply("/0", LocalHttpServer::RedirectResponse("file:///etc/hostname"));
+       },
+       1},
+      // Only the 61st page has the version: it is never reached.
+      {"from page to page, more than 50 times",
+       [](LocalHttpServer& server) {
+         for (int i = 0; i < 60; ++i)
+           server.Reply("/" + std::to_string(i),
+                        LocalHttpServer::RedirectResponse("/" + std::to_string(i + 1)));
+         server.Reply("/60", LocalHttpServer::Response(200, "0.95"));
+       },
+       51},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    LocalHttpServer server;
+    row.arrange(server);
+    EXPECT_EQ(HttpGet(server.Url("/0"), kGenerousTimeoutMs), "");
+    const std::set<std::string> pages(server.Requests().begin(), server.Requests().end());
+    EXPECT_GE(pages.size(), 1u);
+    EXPECT_LE(pages.size(), row.mostPages);
+  }
 }
 
 TEST(HttpGetTest, OtherEventsRunWhileItWaits) {

@@ -4,9 +4,12 @@
 #include <QPointer>
 #include <QTimer>
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+
+#include <zlib.h>
 
 namespace qm::test {
 
@@ -43,16 +46,16 @@ LocalHttpServer::~LocalHttpServer() {
 }
 
 void LocalHttpServer::Reply(const std::string& target, std::string response, int pieceSize) {
-  answers_[target] = Answer{std::move(response), pieceSize, false};
+  answers_[NormalForm(target)] = Answer{std::move(response), pieceSize, false};
 }
 
 void LocalHttpServer::NeverAnswer(const std::string& target) {
-  answers_[target] = Answer{{}, 0, true};
+  answers_[NormalForm(target)] = Answer{{}, 0, true};
 }
 
 void LocalHttpServer::Stream(const std::string& target, std::string head, std::string piece,
                              std::size_t bodyBytes, int intervalMs) {
-  streams_[target] = {std::move(head), std::move(piece), bodyBytes, intervalMs};
+  streams_[NormalForm(target)] = {std::move(head), std::move(piece), bodyBytes, intervalMs};
 }
 
 std::string LocalHttpServer::Url(std::string_view target) const {
@@ -90,6 +93,62 @@ std::string LocalHttpServer::RedirectResponse(std::string_view location) {
          "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 }
 
+std::string LocalHttpServer::GzipResponse(std::string_view body) {
+  z_stream stream{};
+  if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16 /* gzip wrapper */, 8,
+                   Z_DEFAULT_STRATEGY) != Z_OK)
+    std::abort();
+  std::string compressed(deflateBound(&stream, body.size()), '\0');
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(body.data()));
+  stream.avail_in = static_cast<uInt>(body.size());
+  stream.next_out = reinterpret_cast<Bytef*>(compressed.data());
+  stream.avail_out = static_cast<uInt>(compressed.size());
+  if (deflate(&stream, Z_FINISH) != Z_STREAM_END) std::abort();
+  compressed.resize(stream.total_out);
+  deflateEnd(&stream);
+  return StatusLine(200) + "Content-Type: text/html\r\nContent-Encoding: gzip\r\nContent-Length: " +
+         std::to_string(compressed.size()) + "\r\nConnection: close\r\n\r\n" + compressed;
+}
+
+std::string LocalHttpServer::NormalForm(std::string_view target) {
+  const auto hexDigit = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
+  std::string normal;
+  for (std::size_t i = 0; i < target.size(); ++i) {
+    if (target[i] != '%' || i + 2 >= target.size() || !hexDigit(target[i + 1]) ||
+        !hexDigit(target[i + 2])) {
+      normal += target[i];
+      continue;
+    }
+    const auto code =
+        static_cast<char>(std::stoi(std::string(target.substr(i + 1, 2)), nullptr, 16));
+    if (std::isalnum(static_cast<unsigned char>(code)) ||
+        std::string_view("-._~").find(code) != std::string_view::npos)
+      normal += code;
+    else
+      normal += '%' + QByteArray(target.data() + i + 1, 2).toUpper().toStdString();
+    i += 2;
+  }
+  return normal;
+}
+
+LocalHttpServer::DecodedTarget LocalHttpServer::Decode(std::string_view target) {
+  const auto decode = [](std::string_view text) {
+    return QByteArray::fromPercentEncoding(
+               QByteArray(text.data(), static_cast<qsizetype>(text.size())))
+        .toStdString();
+  };
+  const std::size_t question = target.find('?');
+  DecodedTarget decoded{decode(target.substr(0, question)), {}};
+  if (question == std::string_view::npos || question + 1 == target.size()) return decoded;
+  for (const QByteArray& pair :
+       QByteArray::fromStdString(std::string(target.substr(question + 1))).split('&')) {
+    const qsizetype equals = pair.indexOf('=');
+    decoded.query.emplace_back(decode(pair.left(equals).toStdString()),
+                               equals < 0 ? "" : decode(pair.mid(equals + 1).toStdString()));
+  }
+  return decoded;
+}
+
 quint16 LocalHttpServer::ClosedPort() {
   QTcpServer probe;
   probe.listen(QHostAddress::LocalHost, 0);
@@ -117,7 +176,7 @@ void LocalHttpServer::ReadRequest(QTcpSocket* socket) {
   const QByteArray requestLine = head.left(head.indexOf("\r\n"));
   requestLines_.push_back(requestLine.toStdString());
   const QList<QByteArray> parts = requestLine.split(' ');
-  const std::string target = parts.size() == 3 ? parts[1].toStdString() : "";
+  const std::string target = parts.size() == 3 ? NormalForm(parts[1].toStdString()) : "";
   requests_.push_back(target);
   if (const auto stream = streams_.find(target); stream != streams_.end())
     return WriteStream(socket, stream->second);

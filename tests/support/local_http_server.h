@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace qm::test {
@@ -21,9 +22,12 @@ class LocalHttpServer {
   LocalHttpServer(const LocalHttpServer&) = delete;
   LocalHttpServer& operator=(const LocalHttpServer&) = delete;
 
-  // The reply to every request of target (path and query as they arrive): the raw bytes,
-  // written in pieces of pieceSize bytes with the event loop running between them (0: at once),
-  // the connection closed after the last. A target without a reply gets a 404.
+  // Targets (path and query) are matched as a web site matches them: in their normal form, so
+  // that "/a?b=%68" and "/a?b=h" are the same target, and "/a?b=%26" and "/a?b=&" are not.
+
+  // The reply to every request of target: the raw bytes, written in pieces of pieceSize bytes
+  // with the event loop running between them (0: at once), the connection closed after the last.
+  // A target without a reply gets a 404.
   void Reply(const std::string& target, std::string response, int pieceSize = 0);
   // Requests of target are read and never answered; the connection stays open.
   void NeverAnswer(const std::string& target);
@@ -36,7 +40,8 @@ class LocalHttpServer {
 
   // "http://127.0.0.1:<port>" followed by target.
   std::string Url(std::string_view target) const;
-  // The request targets in the order they arrived.
+  // The request targets in the order they arrived, in their normal form; "" for a request line
+  // that is not a method, a target and a version apart by single blanks.
   const std::vector<std::string>& Requests() const { return requests_; }
   // The whole request lines, byte for byte without their CR LF ("GET /ver.html HTTP/1.1").
   const std::vector<std::string>& RequestLines() const { return requestLines_; }
@@ -51,6 +56,20 @@ class LocalHttpServer {
   static std::string CloseDelimitedResponse(std::string_view body);
   // A redirect to location, without a body.
   static std::string RedirectResponse(std::string_view location);
+  // A whole reply whose body goes gzip-compressed, with its Content-Encoding and the length of
+  // the compressed bytes.
+  static std::string GzipResponse(std::string_view body);
+
+  // A target with its escaped letters, digits and "-._~" decoded and every other escape in
+  // upper case: two targets that are the same URI have the same normal form.
+  static std::string NormalForm(std::string_view target);
+  // A target as a web site reads it: its path and its query's key=value pairs, each decoded.
+  struct DecodedTarget {
+    std::string path;
+    std::vector<std::pair<std::string, std::string>> query;
+    bool operator==(const DecodedTarget&) const = default;
+  };
+  static DecodedTarget Decode(std::string_view target);
 
   // A port on 127.0.0.1 where nothing listens: connections to it are refused.
   static quint16 ClosedPort();
