@@ -505,6 +505,9 @@ TEST_F(ControlsTest, AMillionCharactersPastedAreLaidOutInWorkThatGrowsWithTheirL
     QTest::keyClick(&box, Qt::Key_A);
     EXPECT_LE(LineBreakingOf(box).work,
               row.text.size() + 1 + breaking.lines * TextBox::kLongestWholeWord);
+    // Ordinary words in its place wrap whole again.
+    box.SetText(ToStdString(repeated("lorem ipsum dolor sit amet ").left(2000)));
+    EXPECT_TRUE(LineBreakingOf(box).linesEndAfterBlanks);
   }
 }
 
