@@ -72,7 +72,7 @@ class FrmMain : public Form, public MainWindowLink {
   void EvalTextBox(int Index);
   // The value of an "=" expression as text, or why it has none: "Only addition (+) and
   // subtract (-) are supported", or "The result is too large." when a number or the total is
-  // beyond a double.
+  // beyond a double, or the total's text would read back beyond one.
   static std::string EvalExpression(std::string_view Text);
   static std::string GetNumber(std::string_view Text);
 

@@ -161,8 +161,8 @@ std::string FrmMain::EvalExpression(std::string_view Text) {
     total = op == '+' ? total + value : total - value;
     s.remove_prefix(num.size());
   }
-  if (!std::isfinite(total)) return std::string(kTooLarge);
-  return FormatNumber(total);
+  // A total is written only as a text that reads back as the amount it is.
+  return FormatFiniteNumber(total).value_or(std::string(kTooLarge));
 }
 
 std::string FrmMain::GetNumber(std::string_view Text) {

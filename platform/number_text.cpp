@@ -176,6 +176,13 @@ std::string FormatNumber(double value) {
   return out;
 }
 
+std::optional<std::string> FormatFiniteNumber(double value) {
+  if (!std::isfinite(value)) return std::nullopt;
+  std::string text = FormatNumber(value);
+  if (!std::isfinite(ReadLeadingNumber(text, HUGE_VAL))) return std::nullopt;
+  return text;
+}
+
 std::string FormatExponent(double value) {
   if (IsPlainValue(value)) return PlainValueText(value);
   return ExponentText(ToSignificantDigits(value));

@@ -2,6 +2,7 @@
 // whatever the user's locale; the numeric test of typed amounts takes the locale's currency symbol.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,11 @@ double ReadNumberAfterBlanks(std::string_view text, double tooLarge = 0);
 // "0.0643820000000001"). Only a value whose size is below 1E-15 or from 1E+15 up is written in
 // exponent form, as FormatExponent writes it ("1E+20", "-1.5E-20").
 std::string FormatNumber(double value);
+
+// FormatNumber's text of a value when that text reads back as a finite number; none for a value
+// that is no finite number, nor for one so near the largest double that its 15 digits round
+// beyond it (1.79769313486232E+308 reads as infinity).
+std::optional<std::string> FormatFiniteNumber(double value);
 
 // The exponent form of a value with at most 15 significant digits, its mantissa zeros dropped
 // and at least two exponent digits ("6.43820000000001E-02", "2.5E+00", "1E+300"); 0 is "0".

@@ -47,6 +47,22 @@ bool TypesText(const QKeyEvent& event) {
   return !text.isEmpty() && text.at(0).isPrint();
 }
 
+// Whether a line may end after a character: after a blank, but not after a no-break space.
+bool EndsWord(QChar c) {
+  return c.isSpace() && c.decompositionTag() != QChar::NoBreak;
+}
+
+// Whether a text holds a word, a stretch of characters between the places where a line may
+// end, longer than longest characters.
+bool HoldsWordLongerThan(const QString& text, qsizetype longest) {
+  qsizetype word = 0;
+  for (const QChar c : text) {
+    word = EndsWord(c) ? 0 : word + 1;
+    if (word > longest) return true;
+  }
+  return false;
+}
+
 // The single border of a box, drawn inside its edge.
 void DrawSingleBorder(QPainter& painter, const QRect& rect, const QColor& color) {
   if (rect.width() <= 0 || rect.height() <= 0) return;
@@ -125,8 +141,11 @@ TextBox::TextBox(QWidget* parent, std::string_view name) : ControlBase(parent, n
   SetMultiLine(false);
   SetBorderStyle(Border::FixedSingle);
   connect(this, &QPlainTextEdit::textChanged, this, &TextBox::OnTextChanged);
-  connect(document(), &QTextDocument::contentsChange, this,
-          [this](int from, int, int added) { KeepLayouts(from, added); });
+  // The document reports a change before it lays the changed lines out.
+  connect(document(), &QTextDocument::contentsChange, this, [this](int from, int, int added) {
+    ChooseWrapping();
+    KeepLayouts(from, added);
+  });
 }
 
 std::string TextBox::Text() const {
@@ -161,6 +180,18 @@ void TextBox::KeepLayouts(int from, int added) {
   for (QTextBlock block = document()->findBlock(from);
        block.isValid() && block.position() <= from + added; block = block.next())
     block.layout()->setCacheEnabled(true);
+}
+
+// To wrap at a word boundary, Qt measures a word that does not fit on the line up to its end,
+// and then, if the word is longer than the line, breaks it wherever the line is full. It
+// measures that word afresh for every line it fills, so a word of n characters takes work of
+// n squared: a paste of a million characters without a blank kept the window busy for most of
+// a minute. A text that holds a word too long to be measured line by line wraps anywhere.
+void TextBox::ChooseWrapping() {
+  // The raw text keeps its no-break spaces, which the plain text turns into blanks.
+  setWordWrapMode(HoldsWordLongerThan(document()->toRawText(), kLongestWholeWord)
+                      ? QTextOption::WrapAnywhere
+                      : QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 void TextBox::OnTextChanged() {

@@ -68,6 +68,10 @@ class TextBox : public ControlBase<TextBox, QPlainTextEdit> {
   static constexpr bool kClickOnRelease = true;
   // The box's own limit in one line, that of the window system's one-line text box.
   static constexpr int kOneLineLimit = 32767;
+  // The longest word that a multi-line box wraps whole where it fits on a line. A text that
+  // holds a longer word wraps at the box's width wherever a line is full; a word too long for
+  // a line breaks there anyway.
+  static constexpr int kLongestWholeWord = 1000;
 
   TextBox(QWidget* parent, std::string_view name);
 
@@ -117,6 +121,7 @@ class TextBox : public ControlBase<TextBox, QPlainTextEdit> {
   // The part of text that fits in place of the selection.
   QString Fitting(QString text) const;
   void KeepLayouts(int from, int added);
+  void ChooseWrapping();
 
   QString lastText_;
   int maxLength_ = 0;

@@ -1,4 +1,5 @@
 // The amount boxes: "=" expressions, the focus frame, the opponent's odds and the help texts.
+#include "platform/number_text.h"
 #include "tests/mainwindow/main_window_fixture.h"
 
 namespace qm::test {
@@ -127,6 +128,56 @@ TEST_F(MainWindowTest, ATotalTooLargeShowsTheProblemAndKeepsTheExpression) {
     ExpectOneBox("Problem",
                  "There was a problem processing your expression: \r\n\r\nThe result is too large.",
                  MsgIcon::Information);
+  }
+  box.SetText("");
+}
+
+// Totals at and near the largest double, entered with Enter in a box. A total whose text would
+// read back beyond a double (its 15 digits rounding up past the largest one) is refused like a
+// total beyond a double; every text a box takes reads back as a number.
+TEST_F(MainWindowTest, TotalsNearTheLargestDoubleGoInOnlyAsTextsThatReadBack) {
+  const std::string tooLarge = "The result is too large.";
+  // A number of the given count of digits: the leading ones, then zeros.
+  auto number = [](std::string_view leading, size_t count = 309) {
+    return std::string(leading) + std::string(count - leading.size(), '0');
+  };
+  const std::string half = number("89884656743115785", 308);
+  const std::string largest = number("179769313486231570");
+  struct Row {
+    const char* name;
+    std::string text;
+    std::string after;  // the box's text, or tooLarge when it keeps the expression
+  };
+  const std::vector<Row> rows = {
+      {"just below the largest double", "=" + number("179769313486231"), "1.79769313486231E+308"},
+      {"the last double whose text reads back", "=" + number("1797693134862315"),
+       "1.79769313486231E+308"},
+      {"the first double whose text rounds beyond", "=" + number("17976931348623151"), tooLarge},
+      {"the largest double", "=" + largest, tooLarge},
+      {"two halves of the largest double", "=" + half + "+" + half, tooLarge},
+      {"the largest double taken away", "=-" + largest, tooLarge},
+      {"just below it taken away", "=-" + number("179769313486231"), "-1.79769313486231E+308"},
+  };
+  Start();
+  ClickOn(frmMain.lblNav(1));
+  TextBox& box = frmMain.txtNumber(2);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    box.SetText(row.text);
+    box.setFocus();
+    dialogs.Clear();
+    const bool refused = row.after == tooLarge;
+    if (refused) dialogs.AnswerMessage(MsgResult::OK);
+    QTest::keyClick(&box, Qt::Key_Return);
+    if (refused) {
+      EXPECT_EQ(box.Text(), row.text);
+      ExpectOneBox("Problem", "There was a problem processing your expression: \r\n\r\n" + tooLarge,
+                   MsgIcon::Information);
+    } else {
+      EXPECT_EQ(box.Text(), row.after);
+      EXPECT_TRUE(dialogs.Shown().empty());
+      EXPECT_TRUE(IsNumericText(box.Text(), "$")) << "the next Calculate reads it as a number";
+    }
   }
   box.SetText("");
 }

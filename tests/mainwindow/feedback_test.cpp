@@ -129,6 +129,8 @@ TEST_F(FeedbackTest, OnlyMessagesOfThreeToAThousandCharactersAreSent) {
       {"1000 characters of two bytes each", thousandAccents, true, ""},
       {"a line break counts as CR LF", std::string(499, 'x') + "\n" + std::string(500, 'x'), false,
        "Too much feedback. Please consider sending an email."},
+      {"a million characters without a blank, kept whole", std::string(1 << 20, 'x'), false,
+       "Too much feedback. Please consider sending an email."},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.name);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,39 @@ TEST(FormatNumber, WritesTheShortestDecimalTextWithFifteenDigits) {
   for (const Case& row : cases) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(FormatNumber(row.value), row.text);
+  }
+}
+
+// Near the largest double, 15 digits can round up beyond it: such a text reads as infinity and
+// would be taken for no number at all.
+TEST(FormatFiniteNumber, WritesOnlyTextsThatReadBackAsFiniteNumbers) {
+  constexpr double kLargest = std::numeric_limits<double>::max();
+  // The last double whose 15 digits round down, and the one after it.
+  constexpr double kLastReadBack = 1.797693134862315e308;
+  const double firstBeyond = std::nextafter(kLastReadBack, HUGE_VAL);
+  struct Case {
+    const char* name;
+    double value;
+    std::optional<std::string> text;
+  };
+  const std::vector<Case> cases = {
+      {"an ordinary value", 2.5, "2.5"},
+      {"zero", 0, "0"},
+      {"the last double whose text reads back", kLastReadBack, "1.79769313486231E+308"},
+      {"its negative", -kLastReadBack, "-1.79769313486231E+308"},
+      {"the first double whose text rounds beyond", firstBeyond, std::nullopt},
+      {"the largest double", kLargest, std::nullopt},
+      {"the largest double negative", -kLargest, std::nullopt},
+      {"infinity", HUGE_VAL, std::nullopt},
+      {"minus infinity", -HUGE_VAL, std::nullopt},
+      {"no number", std::nan(""), std::nullopt},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(FormatFiniteNumber(row.value), row.text);
+    if (row.text) {
+      EXPECT_TRUE(std::isfinite(ReadLeadingNumber(*row.text, HUGE_VAL)));
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 // The controls over Qt: twips geometry, colours, fonts, names, and the VB events raised by
 // real clicks and keys and by values set from code.
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetrics>
@@ -422,6 +423,91 @@ TEST_F(ControlsTest, ABoxKeepsItsLinesLaidOutUntilItsTextChanges) {
     box.redo();
     for (QTextBlock block = box.document()->begin(); block.isValid(); block = block.next())
       EXPECT_TRUE(block.layout()->cacheEnabled()) << "line " << block.blockNumber();
+  }
+}
+
+// The characters Qt measures to break the lines of a box's text, all of it laid out. To end a
+// wrapped line at a word boundary it measures from the line's start to the end of the word
+// that does not fit, and breaks a word longer than the line where the line is full; wrapping
+// anywhere, or in one line, it measures the line alone. Only blanks count as word ends here
+// (Qt also ends lines after a hyphen or between ideographs), so this is at most the work done.
+struct LineBreaking {
+  qsizetype work = 0;
+  qsizetype lines = 0;
+  bool linesEndAfterBlanks = true;  // every line that goes on in the next one
+};
+
+LineBreaking LineBreakingOf(TextBox& box) {
+  const bool wholeWords =
+      box.document()->defaultTextOption().wrapMode() == QTextOption::WrapAtWordBoundaryOrAnywhere;
+  auto endsWord = [](QChar c) { return c.isSpace() && c.decompositionTag() != QChar::NoBreak; };
+  LineBreaking result;
+  for (QTextBlock block = box.document()->begin(); block.isValid(); block = block.next()) {
+    box.document()->documentLayout()->blockBoundingRect(block);  // lays the block out
+    const QString text = block.text();
+    // Where the word that goes on at each place ends, from the back.
+    std::vector<qsizetype> wordEnd(text.size() + 1, text.size());
+    for (qsizetype i = text.size() - 1; i >= 0; --i)
+      wordEnd[i] = endsWord(text[i]) ? i : wordEnd[i + 1];
+    const QTextLayout& layout = *block.layout();
+    for (int i = 0; i < layout.lineCount(); ++i) {
+      const QTextLine line = layout.lineAt(i);
+      const qsizetype end = line.textStart() + line.textLength();
+      result.work += (wholeWords ? wordEnd[end] : end) - line.textStart();
+      if (end < text.size() && !endsWord(text[end - 1])) result.linesEndAfterBlanks = false;
+    }
+    result.lines += layout.lineCount();
+  }
+  return result;
+}
+
+// A paste of a million characters into a box of several lines is kept whole and laid out
+// with work that grows with its length: each line measures its own characters and at most one
+// word of kLongestWholeWord beyond them. A word of a million characters measured afresh for
+// each of its lines took most of a minute.
+TEST_F(ControlsTest, AMillionCharactersPastedAreLaidOutInWorkThatGrowsWithTheirLength) {
+  constexpr qsizetype kMillion = 1 << 20;
+  auto repeated = [](const QString& piece) {
+    QString text;
+    while (text.size() < kMillion) text += piece;
+    text.truncate(kMillion);
+    return text;
+  };
+  const QString longestWord(TextBox::kLongestWholeWord, 'x');
+  struct Row {
+    const char* name;
+    QString text;
+    bool linesEndAfterBlanks;  // the box wraps whole words
+  };
+  const std::vector<Row> rows = {
+      {"words", repeated("lorem ipsum dolor sit amet "), true},
+      {"no blank at all", QString(kMillion, 'x'), false},
+      {"no-break spaces only", repeated(QString("ab") + QChar(QChar::Nbsp)), false},
+      {"one word between lines", "first line\n" + QString(kMillion, 'x') + "\nlast line", false},
+      {"words as long as are wrapped whole", repeated(longestWord + ' '), false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    TextBox box(&form, "txtFeedback");
+    box.Move(240, 240, 5000, 2160);
+    box.SetMultiLine(true);
+    box.SetFont({"Arial", 9});
+    box.show();
+    box.setFocus();
+    QGuiApplication::clipboard()->setText(row.text);
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(box.toPlainText().size(), row.text.size()) << "the paste is kept whole";
+    const LineBreaking breaking = LineBreakingOf(box);
+    EXPECT_LE(breaking.work, row.text.size() + breaking.lines * TextBox::kLongestWholeWord)
+        << breaking.lines << " lines";
+    EXPECT_EQ(breaking.linesEndAfterBlanks, row.linesEndAfterBlanks);
+    // Typing on lays the line out again with the same work.
+    QTest::keyClick(&box, Qt::Key_A);
+    EXPECT_LE(LineBreakingOf(box).work,
+              row.text.size() + 1 + breaking.lines * TextBox::kLongestWholeWord);
+    // Ordinary words in its place wrap whole again.
+    box.SetText(ToStdString(repeated("lorem ipsum dolor sit amet ").left(2000)));
+    EXPECT_TRUE(LineBreakingOf(box).linesEndAfterBlanks);
   }
 }
 
