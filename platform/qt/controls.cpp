@@ -4,6 +4,7 @@
 #include <QInputMethodEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -143,7 +144,8 @@ TextBox::TextBox(QWidget* parent, std::string_view name) : ControlBase(parent, n
   connect(this, &QPlainTextEdit::textChanged, this, &TextBox::OnTextChanged);
   // The document reports a change before it lays the changed lines out.
   connect(document(), &QTextDocument::contentsChange, this, [this](int from, int, int added) {
-    ChooseWrapping();
+    // The raw text keeps its no-break spaces, which the plain text turns into blanks.
+    if (!settingText_) ChooseWrapping(document()->toRawText());
     KeepLayouts(from, added);
   });
 }
@@ -156,7 +158,15 @@ void TextBox::SetText(std::string_view text) {
   QString value = ToQString(text);
   value.truncate(CutPosition(value, Limit()));
   if (value == toPlainText()) return;
-  setPlainText(value);
+  // Qt reports the old text's removal first, and lays the new text out before it reports it.
+  // Wrapping anywhere is cheap for any text: it holds while the text is replaced when the old
+  // or the new text needs it, and the new text's own wrapping follows once it is in place.
+  if (HoldsWordLongerThan(value, kLongestWholeWord)) setWordWrapMode(QTextOption::WrapAnywhere);
+  {
+    const QScopedValueRollback settingText(settingText_, true);
+    setPlainText(value);
+  }
+  ChooseWrapping(value);
 }
 
 int TextBox::Limit() const {
@@ -187,9 +197,8 @@ void TextBox::KeepLayouts(int from, int added) {
 // measures that word afresh for every line it fills, so a word of n characters takes work of
 // n squared: a paste of a million characters without a blank kept the window busy for most of
 // a minute. A text that holds a word too long to be measured line by line wraps anywhere.
-void TextBox::ChooseWrapping() {
-  // The raw text keeps its no-break spaces, which the plain text turns into blanks.
-  setWordWrapMode(HoldsWordLongerThan(document()->toRawText(), kLongestWholeWord)
+void TextBox::ChooseWrapping(const QString& text) {
+  setWordWrapMode(HoldsWordLongerThan(text, kLongestWholeWord)
                       ? QTextOption::WrapAnywhere
                       : QTextOption::WrapAtWordBoundaryOrAnywhere);
 }

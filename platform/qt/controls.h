@@ -121,9 +121,10 @@ class TextBox : public ControlBase<TextBox, QPlainTextEdit> {
   // The part of text that fits in place of the selection.
   QString Fitting(QString text) const;
   void KeepLayouts(int from, int added);
-  void ChooseWrapping();
+  void ChooseWrapping(const QString& text);
 
   QString lastText_;
+  bool settingText_ = false;  // SetText has chosen the wrapping of the text it sets
   int maxLength_ = 0;
   bool multiLine_ = false;
   ScrollBarStyle scrollBars_ = ScrollBarStyle::None;

@@ -511,6 +511,52 @@ TEST_F(ControlsTest, AMillionCharactersPastedAreLaidOutInWorkThatGrowsWithTheirL
   }
 }
 
+// A text set from code is laid out by Qt before the change is reported, and the removal of the
+// old text is reported first: the new text's wrapping must hold from the start, or a million
+// characters without a blank set over any other text took most of a minute to lay out.
+TEST_F(ControlsTest, ATextSetFromCodeIsLaidOutInTheWrappingOfTheNewText) {
+  const std::string million(1 << 20, 'x');
+  constexpr auto kAnywhere = QTextOption::WrapAnywhere;
+  constexpr auto kWholeWords = QTextOption::WrapAtWordBoundaryOrAnywhere;
+  struct Row {
+    const char* name;
+    std::string before;
+    std::string text;
+    QTextOption::WrapMode whileSetting;  // at every change reported
+    QTextOption::WrapMode wrapping;      // once the text is in place
+  };
+  const std::vector<Row> rows = {
+      {"no blank, over a line", "abc", million, kAnywhere, kAnywhere},
+      {"no blank, over two lines", "abc\ndef", million, kAnywhere, kAnywhere},
+      {"no blank, into an empty box", "", million, kAnywhere, kAnywhere},
+      {"no blank, over no blank", std::string(2000, 'y'), million, kAnywhere, kAnywhere},
+      {"words, over words", "abc def", "lorem ipsum dolor sit amet", kWholeWords, kWholeWords},
+      // The million characters are never laid out again in whole words on their way out.
+      {"words, over no blank", million, "lorem ipsum dolor sit amet", kAnywhere, kWholeWords},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    TextBox box(&form, "txtFeedback");
+    box.Move(240, 240, 5000, 2160);
+    box.SetMultiLine(true);
+    box.SetFont({"Arial", 9});
+    box.show();
+    box.SetText(row.before);
+    std::vector<QTextOption::WrapMode> seen;
+    QObject::connect(box.document(), &QTextDocument::contentsChange, &box,
+                     [&] { seen.push_back(box.document()->defaultTextOption().wrapMode()); });
+    box.SetText(row.text);
+    ASSERT_EQ(box.Text(), row.text);
+    ASSERT_FALSE(seen.empty());
+    for (std::size_t i = 0; i < seen.size(); ++i)
+      EXPECT_EQ(seen[i], row.whileSetting) << "at change " << i << " of " << seen.size();
+    EXPECT_EQ(box.document()->defaultTextOption().wrapMode(), row.wrapping);
+    const LineBreaking breaking = LineBreakingOf(box);
+    EXPECT_LE(breaking.work, static_cast<qsizetype>(row.text.size()) +
+                                 breaking.lines * TextBox::kLongestWholeWord);
+  }
+}
+
 // While the program waits, a full box that has the focus changes nothing and draws nothing but
 // its caret.
 TEST_F(ControlsTest, AWaitingBoxDrawsOnlyItsCaret) {
