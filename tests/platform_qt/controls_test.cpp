@@ -437,6 +437,14 @@ struct LineBreaking {
   bool linesEndAfterBlanks = true;  // every line that goes on in the next one
 };
 
+// A box of several lines shown as the feedback form has it.
+void ShowAsFeedbackBox(TextBox& box) {
+  box.Move(240, 240, 5000, 2160);
+  box.SetMultiLine(true);
+  box.SetFont({"Arial", 9});
+  box.show();
+}
+
 LineBreaking LineBreakingOf(TextBox& box) {
   const bool wholeWords =
       box.document()->defaultTextOption().wrapMode() == QTextOption::WrapAtWordBoundaryOrAnywhere;
@@ -489,10 +497,7 @@ TEST_F(ControlsTest, AMillionCharactersPastedAreLaidOutInWorkThatGrowsWithTheirL
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     TextBox box(&form, "txtFeedback");
-    box.Move(240, 240, 5000, 2160);
-    box.SetMultiLine(true);
-    box.SetFont({"Arial", 9});
-    box.show();
+    ShowAsFeedbackBox(box);
     box.setFocus();
     QGuiApplication::clipboard()->setText(row.text);
     QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
@@ -537,10 +542,7 @@ TEST_F(ControlsTest, ATextSetFromCodeIsLaidOutInTheWrappingOfTheNewText) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     TextBox box(&form, "txtFeedback");
-    box.Move(240, 240, 5000, 2160);
-    box.SetMultiLine(true);
-    box.SetFont({"Arial", 9});
-    box.show();
+    ShowAsFeedbackBox(box);
     box.SetText(row.before);
     std::vector<QTextOption::WrapMode> seen;
     QObject::connect(box.document(), &QTextDocument::contentsChange, &box,
