@@ -30,14 +30,19 @@ struct MultiCleanup {
 using Easy = std::unique_ptr<CURL, EasyCleanup>;
 using Multi = std::unique_ptr<CURLM, MultiCleanup>;
 
-// The body of one reply, once curl has undone any compression, never past the limit: the body
-// grows in place, its old and new storage not held side by side, and a piece that would take it
-// past the limit ends the transfer.
+// Below this much the body grows as a text does, doubling its storage; past it the storage is
+// made the limit's size once, so that no later step copies the body into new storage while the
+// old is still held. The pages of that storage that the body does not reach are never touched.
+constexpr size_t kSmallBody = 1024 * 1024;
+
+// The body of one reply, once curl has undone any compression, never past the limit: a piece
+// that would take it past the limit ends the transfer. At most the limit and twice kSmallBody
+// are held at any moment.
 size_t ReadBody(char* bytes, size_t /*one*/, size_t size, void* into) {
   std::string& body = *static_cast<std::string*>(into);
   if (size > kMaxReplyBytes - body.size()) return 0;  // taken short: curl fails the transfer
-  if (const size_t needed = body.size() + size; needed > body.capacity())
-    body.reserve(std::clamp(2 * body.capacity(), needed, kMaxReplyBytes));
+  if (body.size() + size > kSmallBody && body.capacity() < kMaxReplyBytes)
+    body.reserve(kMaxReplyBytes);
   body.append(bytes, size);
   return size;
 }
@@ -93,6 +98,35 @@ CURLcode Transfer(CURLM* multi, CURL* easy, const QDeadlineTimer& deadline) {
   return result;
 }
 
+// The request of one page, its body read into body: a handle of its own for every page of a
+// redirect chain, because curl counts the tries on reused connections that turn out closed per
+// handle, not per page, and a chain through a server that closes its connections unannounced
+// would run out of them.
+Easy NewRequest(const std::string& url, qint64 timeoutMs, std::string& body) {
+  Easy request(curl_easy_init());
+  CURL* const e = request.get();
+  if (!e) return request;
+  curl_easy_setopt(e, CURLOPT_URL, Escaped(url).c_str());
+  curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+  // Redirects are followed by the caller, where each hop is checked.
+  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
+  // Every compression curl can undo; the limit counts the bytes once undone.
+  curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+  // A declared length above the limit fails as soon as the head has come.
+  curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxReplyBytes));
+  curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, ReadBody);
+  curl_easy_setopt(e, CURLOPT_WRITEDATA, &body);
+  // Straight to the site, whatever proxy the environment names.
+  curl_easy_setopt(e, CURLOPT_PROXY, "");
+  curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutMs));
+  // A name lookup still under way when the request ends is left to finish on its own thread,
+  // which then lets go of it, instead of being waited for: the system's resolver may take far
+  // longer than the time-out.
+  curl_easy_setopt(e, CURLOPT_QUICK_EXIT, 1L);
+  return request;
+}
+
 }  // namespace
 
 bool IsWebUrl(std::string_view url) {
@@ -106,39 +140,23 @@ std::string HttpGet(std::string_view url, int timeoutMs) {
   // curl is set up once, for the whole run of the program.
   static const bool curlReady = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
   if (!curlReady || !IsWebUrl(url)) return "";
-  // A connection of its own for every call, reused by its redirects: none outlives it.
+  // Connections of its own for every call, which its redirects may reuse: none outlives it.
   const Multi multi(curl_multi_init());
-  const Easy easy(curl_easy_init());
-  if (!multi || !easy) return "";
+  if (!multi) return "";
   std::string body;
-  CURL* const e = easy.get();
-  curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-  // Redirects are followed below, where each hop is checked.
-  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
-  // Every compression curl can undo; the limit counts the bytes once undone.
-  curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
-  // A declared length above the limit fails as soon as the head has come.
-  curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxReplyBytes));
-  curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, ReadBody);
-  curl_easy_setopt(e, CURLOPT_WRITEDATA, &body);
-  // Straight to the site, whatever proxy the environment names.
-  curl_easy_setopt(e, CURLOPT_PROXY, "");
-  curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-
   std::string current(url);
   for (int redirects = 0; redirects <= kMaxRedirects; ++redirects) {
     const qint64 remainingMs = deadline.remainingTime();
     // 0 would mean no time-out at all.
     if (remainingMs <= 0) return "";
     body.clear();
-    curl_easy_setopt(e, CURLOPT_URL, Escaped(current).c_str());
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(remainingMs));
-    if (Transfer(multi.get(), e, deadline) != CURLE_OK) return "";
+    const Easy request = NewRequest(current, remainingMs, body);
+    if (!request || Transfer(multi.get(), request.get(), deadline) != CURLE_OK) return "";
     long status = 0;
-    curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_getinfo(request.get(), CURLINFO_RESPONSE_CODE, &status);
     if (status >= 200 && status <= 299) return body;
     const char* location = nullptr;
-    curl_easy_getinfo(e, CURLINFO_REDIRECT_URL, &location);
+    curl_easy_getinfo(request.get(), CURLINFO_REDIRECT_URL, &location);
     if (status < 300 || status > 399 || !location || !IsWebUrl(location)) return "";
     // A redirect from https to plain http is not followed.
     if (IsHttps(current) && !IsHttps(location)) return "";

@@ -1,10 +1,29 @@
 #include "platform/qt/http.h"
 
+#include <arpa/inet.h>
+#include <net/if.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
+#include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <functional>
+#include <iostream>
 #include <set>
 #include <string>
 #include <string_view>
@@ -13,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/heap_peak.h"
 #include "tests/support/local_http_server.h"
 
 namespace qm {
@@ -174,6 +194,45 @@ TEST(HttpGetTest, AReplyLongerThanTheLimitFailsHavingReadNoMoreThanTheLimit) {
   }
 }
 
+TEST(HttpGetTest, TheBodyNeverHoldsMuchMoreThanTheLimit) {
+  // However it comes and however long it is, the body costs at most the limit and a little
+  // more at any moment, the moment it is handed back included.
+  constexpr std::size_t kLittleMore = 4 * 1024 * 1024;
+  const std::string bytes(64 * 1024, 'x');
+  char chunkSize[32];
+  std::snprintf(chunkSize, sizeof chunkSize, "%zx\r\n", bytes.size());
+  const std::string closing = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n";
+  struct Case {
+    const char* name;
+    std::string head;
+    std::string piece;
+    std::size_t bodyBytes;
+    std::size_t expected;  // bytes that come back
+  };
+  const std::vector<Case> cases = {
+      {"endless, ended only by closing", closing, bytes, 3 * kMaxReplyBytes, 0},
+      {"endless chunks",
+       "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n",
+       chunkSize + bytes + "\r\n", 3 * kMaxReplyBytes, 0},
+      {"a byte under the limit, ended by closing", closing, bytes, kMaxReplyBytes - 1,
+       kMaxReplyBytes - 1},
+      {"a byte under the limit, with its length",
+       "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(kMaxReplyBytes - 1) +
+           "\r\nConnection: close\r\n\r\n",
+       bytes, kMaxReplyBytes - 1, kMaxReplyBytes - 1},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    LocalHttpServer server;
+    server.Stream("/ver.html", row.head, row.piece, row.bodyBytes);
+    std::size_t size = 0;
+    const test::HeapPeak heap;
+    size = HttpGet(server.Url("/ver.html"), kGenerousTimeoutMs).size();
+    EXPECT_LE(heap.Rise(), kMaxReplyBytes + kLittleMore);
+    EXPECT_EQ(size, row.expected);
+  }
+}
+
 TEST(HttpGetTest, TheTimeOutCountsFromTheStartOfTheRequest) {
   // Every reply is slow but never silent for long, and would be whole after about 3 seconds:
   // neither the bytes that keep coming nor a redirect give the request more time than the
@@ -204,6 +263,128 @@ TEST(HttpGetTest, TheTimeOutCountsFromTheStartOfTheRequest) {
     row.arrange(server);
     EXPECT_EQ(HttpGet(server.Url("/ver.html"), kTimeOutMs), "");
   }
+}
+
+// A name server that never answers is set up in a process of its own, with user, mount and
+// network namespaces of its own: its /etc/resolv.conf names 127.0.0.77, where a socket takes the
+// questions and answers none. The machine's own name lookups are not touched.
+constexpr char kSilentNameServerVariable[] = "QM_TEST_SILENT_NAME_SERVER";
+constexpr char kSilentNameServer[] = "127.0.0.77";
+// How long a lookup hangs there before the system's resolver gives up.
+constexpr int kLookupHangsMs = 4000;
+
+// The current test again, in a process with namespaces of its own; false when the machine does
+// not allow them or has no resolv.conf to put the test's in place of.
+bool RunInPrivateNamespaces(std::string& output) {
+  // The machine's resolv.conf is the place where the test's goes.
+  if (!std::filesystem::exists("/etc/resolv.conf")) return false;
+  const QStringList unshare = {"--user", "--map-root-user", "--mount", "--net", "--"};
+  if (QProcess::execute("unshare", unshare + QStringList{"true"}) != 0) return false;
+  const ::testing::TestInfo& test = *::testing::UnitTest::GetInstance()->current_test_info();
+  QProcess child;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(kSilentNameServerVariable, "1");
+  child.setProcessEnvironment(environment);
+  child.setProcessChannelMode(QProcess::MergedChannels);
+  child.start(
+      "unshare",
+      unshare +
+          QStringList{QCoreApplication::applicationFilePath(),
+                      QString("--gtest_filter=%1.%2").arg(test.test_suite_name(), test.name())});
+  child.waitForFinished(-1);
+  output = child.readAll().toStdString();
+  EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(child.exitCode(), 0);
+  return true;
+}
+
+// In the private namespaces: the loopback device up, the silent name server's socket bound, and
+// a resolv.conf naming it in place of the machine's. Returns the socket.
+int SetUpSilentNameServer(const QTemporaryDir& folder) {
+  const int device = socket(AF_INET, SOCK_DGRAM, 0);
+  ifreq loopback{};
+  std::strcpy(loopback.ifr_name, "lo");
+  EXPECT_EQ(ioctl(device, SIOCGIFFLAGS, &loopback), 0);
+  loopback.ifr_flags |= IFF_UP;
+  EXPECT_EQ(ioctl(device, SIOCSIFFLAGS, &loopback), 0) << std::strerror(errno);
+  close(device);
+
+  const int nameServer = socket(AF_INET, SOCK_DGRAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(53);
+  inet_pton(AF_INET, kSilentNameServer, &address.sin_addr);
+  EXPECT_EQ(bind(nameServer, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0)
+      << std::strerror(errno);
+
+  const std::string resolvConf = folder.filePath("resolv.conf").toStdString();
+  std::FILE* file = std::fopen(resolvConf.c_str(), "w");
+  std::fprintf(file, "nameserver %s\noptions timeout:%d attempts:1\n", kSilentNameServer,
+               kLookupHangsMs / 1000);
+  std::fclose(file);
+  EXPECT_EQ(mount(resolvConf.c_str(), "/etc/resolv.conf", nullptr, MS_BIND, nullptr), 0)
+      << std::strerror(errno);
+  return nameServer;
+}
+
+int ThreadCount() {
+  return static_cast<int>(
+      QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+TEST(HttpGetTest, TheDeadlineHoldsWhileTheNameLookupHangs) {
+  if (std::getenv(kSilentNameServerVariable) == nullptr) {
+    std::string output;
+    if (!RunInPrivateNamespaces(output))
+      GTEST_SKIP() << "this machine does not allow namespaces of one's own (unshare), or has no "
+                      "/etc/resolv.conf";
+    if (HasFailure()) std::cout << output;
+    return;
+  }
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const int nameServer = SetUpSilentNameServer(folder);
+  ASSERT_FALSE(HasFailure());
+  const int threadsBefore = ThreadCount();
+
+  // Well within the lookup's hang, so that a call that waits for the lookup is plainly late.
+  constexpr int kDeadlineMs = 1000;
+  constexpr int kMarginMs = 500;
+  const std::string unknownHost = "http://never-answers.example/quillmoor/register/ver.html";
+  LocalHttpServer server;
+  server.Reply("/ver.html", LocalHttpServer::RedirectResponse(unknownHost));
+  struct Case {
+    const char* name;
+    std::string url;
+  };
+  const std::vector<Case> cases = {{"a host whose name is not known", unknownHost},
+                                   {"a redirect to it", server.Url("/ver.html")}};
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    // The window's events are handled throughout: a timer that would tick every 20 ms.
+    QElapsedTimer clock;
+    qint64 lastTick = 0, longestGap = 0;
+    QTimer ticks;
+    QObject::connect(&ticks, &QTimer::timeout, [&] {
+      longestGap = std::max(longestGap, clock.elapsed() - lastTick);
+      lastTick = clock.elapsed();
+    });
+    ticks.start(20);
+    clock.start();
+    EXPECT_EQ(HttpGet(row.url, kDeadlineMs), "");
+    const qint64 elapsed = clock.elapsed();
+    ticks.stop();
+    EXPECT_LE(elapsed, kDeadlineMs + kMarginMs);
+    EXPECT_LE(std::max(longestGap, elapsed - lastTick), kMarginMs) << "events waited";
+  }
+  // The questions did reach the silent name server.
+  char question[512];
+  EXPECT_GT(recv(nameServer, question, sizeof question, MSG_DONTWAIT), 0);
+  // The lookups given up on end when the system's resolver gives up: no thread is left.
+  QDeadlineTimer lookupsOver(2 * kLookupHangsMs);
+  while (ThreadCount() > threadsBefore && !lookupsOver.hasExpired()) QThread::msleep(50);
+  EXPECT_LE(ThreadCount(), threadsBefore);
+  close(nameServer);
 }
 
 TEST(HttpGetTest, RefusedConnectionGivesTheEmptyText) {
@@ -323,6 +504,37 @@ TEST(HttpGetTest, RedirectsAreFollowedOnlyToWebUrlsAndOnlySoMany) {
     const std::set<std::string> pages(server.Requests().begin(), server.Requests().end());
     EXPECT_GE(pages.size(), 1u);
     EXPECT_LE(pages.size(), row.mostPages);
+  }
+}
+
+TEST(HttpGetTest, FiftyRedirectsAreFollowedWhateverTheServerDoesWithItsConnections) {
+  // The server closes every connection after its reply without saying so: at once, or when the
+  // next request comes on it, which the client must then send again on a new connection.
+  const auto withoutClose = [](std::string head, std::string_view body) {
+    return head + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + std::string(body);
+  };
+  struct Case {
+    const char* name;
+    bool keepConnectionsOpen;
+  };
+  const std::vector<Case> cases = {{"closed at once", false}, {"closed by the next request", true}};
+  for (const Case& row : cases) {
+    for (const int redirects : {50, 51}) {
+      // A failure that comes at random is caught by trying again.
+      for (int attempt = 1; attempt <= 5; ++attempt) {
+        SCOPED_TRACE(std::string(row.name) + ", " + std::to_string(redirects) +
+                     " redirects, attempt " + std::to_string(attempt));
+        LocalHttpServer server;
+        if (row.keepConnectionsOpen) server.KeepConnectionsOpen();
+        for (int i = 0; i < redirects; ++i)
+          server.Reply("/" + std::to_string(i), withoutClose("HTTP/1.1 302 Found\r\nLocation: /" +
+                                                                 std::to_string(i + 1) + "\r\n",
+                                                             ""));
+        server.Reply("/" + std::to_string(redirects), withoutClose("HTTP/1.1 200 OK\r\n", "0.95"));
+        EXPECT_EQ(HttpGet(server.Url("/0"), kGenerousTimeoutMs), redirects <= 50 ? "0.95" : "");
+        EXPECT_EQ(server.Requests().back(), "/" + std::to_string(std::min(redirects, 50)));
+      }
+    }
   }
 }
 

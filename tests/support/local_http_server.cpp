@@ -167,10 +167,15 @@ void LocalHttpServer::Accept() {
 }
 
 void LocalHttpServer::ReadRequest(QTcpSocket* socket) {
+  if (socket->property("answered").toBool()) {
+    socket->readAll();
+    if (keepConnectionsOpen_) socket->disconnectFromHost();
+    return;
+  }
   // The head of a GET ends with an empty line; until then, keep what has come.
   QByteArray head = socket->property("head").toByteArray() + socket->readAll();
   socket->setProperty("head", head);
-  if (!head.contains("\r\n\r\n") || socket->property("answered").toBool()) return;
+  if (!head.contains("\r\n\r\n")) return;
   socket->setProperty("answered", true);
 
   const QByteArray requestLine = head.left(head.indexOf("\r\n"));
@@ -193,7 +198,7 @@ void LocalHttpServer::WritePieces(QTcpSocket* socket, std::string rest, int piec
   socket->flush();
   rest.erase(0, size);
   if (rest.empty()) {
-    socket->disconnectFromHost();
+    if (!keepConnectionsOpen_) socket->disconnectFromHost();
     return;
   }
   QPointer<QTcpSocket> guard(socket);

@@ -31,6 +31,9 @@ class LocalHttpServer {
   void Reply(const std::string& target, std::string response, int pieceSize = 0);
   // Requests of target are read and never answered; the connection stays open.
   void NeverAnswer(const std::string& target);
+  // From now on a whole reply leaves its connection open, and the next request on it closes it
+  // unanswered: a server that takes one request per connection without saying so.
+  void KeepConnectionsOpen() { keepConnectionsOpen_ = true; }
   // Requests of target get head, then body bytes as if without end: piece again and again,
   // each written when the one before has gone out and intervalMs have passed, until bodyBytes
   // have been written (the last piece cut short) and the connection is closed, or until the
@@ -97,6 +100,7 @@ class LocalHttpServer {
   std::vector<std::string> requests_;
   std::vector<std::string> requestLines_;
   std::size_t bytesSent_ = 0;
+  bool keepConnectionsOpen_ = false;
 };
 
 }  // namespace qm::test
