@@ -8,9 +8,11 @@
 namespace qm {
 
 int RegisterDesignFonts(const std::filesystem::path& folder) {
-  // Tahoma's bold is a face of its own: without it, bold captions would be thickened plain
-  // Tahoma, wider than the design gives them.
-  static constexpr std::array kFiles = {"tahoma.ttf", "tahomabd.ttf", "ms_sans_serif.ttf"};
+  // fonts-wine's tahomabd.ttf is left out on purpose: at the sizes of the windows its strokes
+  // are as thin as the plain face's, only set wider, so bold captions did not read as bold.
+  // Without it a bold request finds plain Tahoma alone and Qt thickens its strokes, which
+  // keeps the plain face's advances.
+  static constexpr std::array kFiles = {"tahoma.ttf", "ms_sans_serif.ttf"};
   int added = 0;
   for (const char* name : kFiles) {
     const std::filesystem::path file = folder / name;
