@@ -150,6 +150,18 @@ TEST(HttpGetTest, EveryFailureGivesTheEmptyText) {
   }
 }
 
+// The heads of the streamed replies below, and their body's piece, bare or as one chunk.
+constexpr char kClosingHead[] = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n";
+constexpr char kChunkedHead[] =
+    "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n";
+const std::string kPiece(64 * 1024, 'x');
+
+std::string AsChunk(std::string_view data) {
+  char size[32];
+  std::snprintf(size, sizeof size, "%zx\r\n", data.size());
+  return size + std::string(data) + "\r\n";
+}
+
 // What may still be on its way when the client hangs up: bytes the server counts as sent that
 // the client never took (the server's send buffer is small, and the client reads 64 KiB at a
 // time).
@@ -160,9 +172,6 @@ TEST(HttpGetTest, AReplyLongerThanTheLimitFailsHavingReadNoMoreThanTheLimit) {
   // gets a whole reply (or, chunked, a cut-short one) after taking every byte. The limit, not
   // the clock, ends the request.
   const std::size_t endless = 3 * kMaxReplyBytes;
-  const std::string bytes(64 * 1024, 'x');
-  char chunkSize[32];
-  std::snprintf(chunkSize, sizeof chunkSize, "%zx\r\n", bytes.size());
   struct Case {
     const char* name;
     std::string head;
@@ -170,16 +179,13 @@ TEST(HttpGetTest, AReplyLongerThanTheLimitFailsHavingReadNoMoreThanTheLimit) {
     std::size_t mostSent;  // of the body, before the client hangs up
   };
   const std::vector<Case> cases = {
-      {"body ended only by closing", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n", bytes,
-       kMaxReplyBytes + kInFlightBytes},
-      {"chunks without a last one",
-       "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n",
-       chunkSize + bytes + "\r\n", kMaxReplyBytes + kInFlightBytes},
+      {"body ended only by closing", kClosingHead, kPiece, kMaxReplyBytes + kInFlightBytes},
+      {"chunks without a last one", kChunkedHead, AsChunk(kPiece), kMaxReplyBytes + kInFlightBytes},
       // Refused as soon as the head has come: the body is not read.
       {"a length above the limit",
        "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(endless) +
            "\r\nConnection: close\r\n\r\n",
-       bytes, kInFlightBytes},
+       kPiece, kInFlightBytes},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.name);
@@ -198,10 +204,6 @@ TEST(HttpGetTest, TheBodyNeverHoldsMuchMoreThanTheLimit) {
   // However it comes and however long it is, the body costs at most the limit and a little
   // more at any moment, the moment it is handed back included.
   constexpr std::size_t kLittleMore = 4 * 1024 * 1024;
-  const std::string bytes(64 * 1024, 'x');
-  char chunkSize[32];
-  std::snprintf(chunkSize, sizeof chunkSize, "%zx\r\n", bytes.size());
-  const std::string closing = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n";
   struct Case {
     const char* name;
     std::string head;
@@ -210,24 +212,21 @@ TEST(HttpGetTest, TheBodyNeverHoldsMuchMoreThanTheLimit) {
     std::size_t expected;  // bytes that come back
   };
   const std::vector<Case> cases = {
-      {"endless, ended only by closing", closing, bytes, 3 * kMaxReplyBytes, 0},
-      {"endless chunks",
-       "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n",
-       chunkSize + bytes + "\r\n", 3 * kMaxReplyBytes, 0},
-      {"a byte under the limit, ended by closing", closing, bytes, kMaxReplyBytes - 1,
+      {"endless, ended only by closing", kClosingHead, kPiece, 3 * kMaxReplyBytes, 0},
+      {"endless chunks", kChunkedHead, AsChunk(kPiece), 3 * kMaxReplyBytes, 0},
+      {"a byte under the limit, ended by closing", kClosingHead, kPiece, kMaxReplyBytes - 1,
        kMaxReplyBytes - 1},
       {"a byte under the limit, with its length",
        "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(kMaxReplyBytes - 1) +
            "\r\nConnection: close\r\n\r\n",
-       bytes, kMaxReplyBytes - 1, kMaxReplyBytes - 1},
+       kPiece, kMaxReplyBytes - 1, kMaxReplyBytes - 1},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.name);
     LocalHttpServer server;
     server.Stream("/ver.html", row.head, row.piece, row.bodyBytes);
-    std::size_t size = 0;
     const test::HeapPeak heap;
-    size = HttpGet(server.Url("/ver.html"), kGenerousTimeoutMs).size();
+    const std::size_t size = HttpGet(server.Url("/ver.html"), kGenerousTimeoutMs).size();
     EXPECT_LE(heap.Rise(), kMaxReplyBytes + kLittleMore);
     EXPECT_EQ(size, row.expected);
   }
